@@ -1,0 +1,19 @@
+#pragma once
+// Every outside service the program uses, each through its port.
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/shell.h"
+#include "platform/system.h"
+
+namespace platform {
+
+struct Ports {
+  Desktop& desktop;
+  FileSystem& files;
+  Shell& shell;
+  Dialogs& dialogs;
+  System& system;
+};
+
+}  // namespace platform

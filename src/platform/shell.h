@@ -1,0 +1,30 @@
+#pragma once
+// The shell port: special folders.
+#include <string>
+
+#include "platform/types.h"
+
+namespace platform {
+
+// What the shell answers for a special folder: whether it located the folder, whether the read
+// of its file-system path succeeded, and the text of the 260-byte path buffer up to its first NUL
+// (empty when the shell wrote no path).
+struct FolderLocation {
+  bool located = false;
+  bool pathRead = false;
+  std::string path;
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  virtual FolderLocation LocateSpecialFolder(WindowId owner, int csidl) = 0;
+};
+
+constexpr int CSIDL_PERSONAL = 5;
+constexpr int CSIDL_STARTUP = 7;
+constexpr int CSIDL_RECENT = 8;
+constexpr int CSIDL_APPDATA = 0x1A;
+constexpr int CSIDL_PROGRAM_FILES_COMMON = 0x2B;
+
+}  // namespace platform

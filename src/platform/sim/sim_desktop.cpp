@@ -1,0 +1,71 @@
+#include "platform/sim/sim_desktop.h"
+
+namespace sim {
+
+platform::WindowId SimDesktop::AddWindow(SimWindow window) {
+  platform::WindowId id = nextId_;
+  nextId_ += 0x10;
+  windows_.emplace(id, std::move(window));
+  return id;
+}
+
+void SimDesktop::RemoveWindow(platform::WindowId id) { windows_.erase(id); }
+
+SimWindow* SimDesktop::Window(platform::WindowId id) {
+  auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+std::vector<platform::WindowId> SimDesktop::WindowsOfClass(std::string_view className) const {
+  std::vector<platform::WindowId> found;
+  for (const auto& [id, window] : windows_) {
+    if (window.parent == 0 && window.className == className) found.push_back(id);
+  }
+  return found;
+}
+
+platform::WindowId SimDesktop::FindWindow(std::optional<std::string_view> className,
+                                          std::optional<std::string_view> caption) {
+  for (const auto& [id, window] : windows_) {
+    if (window.parent != 0) continue;
+    if (className && window.className != *className) continue;
+    if (caption && window.caption != *caption) continue;
+    return id;
+  }
+  return 0;
+}
+
+platform::WindowId SimDesktop::FindChildWindow(platform::WindowId parent, std::string_view className) {
+  for (const auto& [id, window] : windows_) {
+    if (window.parent == parent && window.className == className) return id;
+  }
+  return 0;
+}
+
+std::optional<platform::Rect> SimDesktop::WindowRect(platform::WindowId window) {
+  if (const SimWindow* found = Window(window)) return found->rect;
+  return std::nullopt;
+}
+
+int SimDesktop::SystemMetric(int index) {
+  if (index == platform::SM_CXSMICON) return smallIconWidth;
+  if (index == platform::SM_CYSMICON) return smallIconHeight;
+  return 0;
+}
+
+void SimDesktop::SetCursorPos(platform::Point point) {
+  cursor = point;
+  cursorMoves.push_back(point);
+}
+
+void SimDesktop::AnimateWindow(platform::WindowId window, unsigned milliseconds, unsigned flags) {
+  animations.push_back({window, milliseconds, flags});
+  if (SimWindow* found = Window(window)) found->visible = (flags & platform::AW_HIDE) == 0;
+}
+
+void SimDesktop::ShowWindow(platform::WindowId window, int command) {
+  showCommands.push_back({window, command});
+  if (SimWindow* found = Window(window)) found->visible = command != platform::SW_HIDE;
+}
+
+}  // namespace sim

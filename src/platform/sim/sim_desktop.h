@@ -1,0 +1,75 @@
+#pragma once
+// The simulated desktop: windows with classes, captions, threads and processes, the pointer and
+// the screen, and a log of what the program did to them.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+
+namespace sim {
+
+// The program's own thread and process on the simulated desktop.
+constexpr platform::ThreadId ProgramThread = 1;
+constexpr platform::ProcessId ProgramProcess = 100;
+
+struct SimWindow {
+  std::string className;
+  std::string caption;
+  bool visible = false;
+  platform::Rect rect;
+  platform::WindowId parent = 0;
+  platform::ThreadId thread = ProgramThread;
+  platform::ProcessId process = ProgramProcess;
+  int alpha = 255;  // 255 while the window is not layered
+  int raised = 0;   // times it was brought to the top of the window order
+};
+
+class SimDesktop : public platform::Desktop {
+ public:
+  platform::WindowId AddWindow(SimWindow window);
+  void RemoveWindow(platform::WindowId id);
+  SimWindow* Window(platform::WindowId id);
+  // The top-level windows of a class, in the order they were made.
+  std::vector<platform::WindowId> WindowsOfClass(std::string_view className) const;
+
+  platform::Rect workArea{0, 0, 1024, 738};
+  int smallIconWidth = 16;
+  int smallIconHeight = 16;
+  platform::Point cursor{500, 400};
+
+  struct Animation {
+    platform::WindowId window;
+    unsigned milliseconds;
+    unsigned flags;
+  };
+  struct ShowCommand {
+    platform::WindowId window;
+    int command;
+  };
+  struct Redraw {
+    platform::WindowId window;
+    unsigned flags;
+  };
+  std::vector<platform::Point> cursorMoves;
+  std::vector<Animation> animations;
+  std::vector<ShowCommand> showCommands;
+  std::vector<Redraw> redraws;
+
+  platform::WindowId FindWindow(std::optional<std::string_view> className, std::optional<std::string_view> caption) override;
+  platform::WindowId FindChildWindow(platform::WindowId parent, std::string_view className) override;
+  std::optional<platform::Rect> WindowRect(platform::WindowId window) override;
+  platform::Rect WorkArea() override { return workArea; }
+  int SystemMetric(int index) override;
+  platform::Point CursorPos() override { return cursor; }
+  void SetCursorPos(platform::Point point) override;
+  void RedrawWindow(platform::WindowId window, unsigned flags) override { redraws.push_back({window, flags}); }
+  void AnimateWindow(platform::WindowId window, unsigned milliseconds, unsigned flags) override;
+  void ShowWindow(platform::WindowId window, int command) override;
+
+ private:
+  std::map<platform::WindowId, SimWindow> windows_;
+  platform::WindowId nextId_ = 0x10010;
+};
+
+}  // namespace sim

@@ -1,0 +1,20 @@
+#include "platform/sim/sim_shell.h"
+
+namespace sim {
+
+SimShell::SimShell() {
+  auto at = [](const char* path) { return platform::FolderLocation{true, true, path}; };
+  folders[platform::CSIDL_APPDATA] = at("C:\\Users\\user\\AppData\\Roaming");
+  folders[platform::CSIDL_STARTUP] = at("C:\\Users\\user\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup");
+  folders[platform::CSIDL_PROGRAM_FILES_COMMON] = at("C:\\Program Files\\Common Files");
+  folders[platform::CSIDL_PERSONAL] = at("C:\\Users\\user\\Documents");
+  folders[platform::CSIDL_RECENT] = at("C:\\Users\\user\\AppData\\Roaming\\Microsoft\\Windows\\Recent");
+}
+
+platform::FolderLocation SimShell::LocateSpecialFolder(platform::WindowId owner, int csidl) {
+  owners.push_back(owner);
+  auto folder = folders.find(csidl);
+  return folder == folders.end() ? platform::FolderLocation{} : folder->second;
+}
+
+}  // namespace sim

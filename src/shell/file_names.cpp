@@ -1,0 +1,20 @@
+#include "shell/file_names.h"
+
+#include "text/cp936.h"
+
+namespace vocamira {
+
+std::string FileBaseName(std::string_view path) {
+  std::size_t folderEnd = text::LastDelimiter(path, "\\:");
+  std::string_view name = folderEnd == std::string_view::npos ? path : path.substr(folderEnd + 1);
+  std::size_t dot = text::LastDelimiter(name, ".\\:");
+  if (dot != std::string_view::npos && name[dot] == '.') name = name.substr(0, dot);
+  return std::string(name);
+}
+
+std::string ExtractFilePath(std::string_view path) {
+  std::size_t folderEnd = text::LastDelimiter(path, "\\:");
+  return folderEnd == std::string_view::npos ? std::string() : std::string(path.substr(0, folderEnd + 1));
+}
+
+}  // namespace vocamira

@@ -1,0 +1,13 @@
+#pragma once
+// Parts of Windows paths, found by character so that a trail byte is never taken for "\".
+#include <string>
+#include <string_view>
+
+namespace vocamira {
+
+// The file name without its folder and without its extension.
+std::string FileBaseName(std::string_view path);
+// The folder part, with its final "\" or ":".
+std::string ExtractFilePath(std::string_view path);
+
+}  // namespace vocamira

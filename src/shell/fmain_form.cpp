@@ -1,0 +1,121 @@
+// The main window's form description: its settings and components in the form's order.
+#include "platform/desktop.h"
+#include "shell/umain.h"
+#include "ui/events.h"
+
+namespace vocamira {
+
+using ui::Handler;
+
+TFmain::TFmain() : TForm("TFmain") {
+  SetName("Fmain");
+  SetCaption(MainWindowCaption);
+  SetBorderStyle(ui::TBorderStyle::bsToolWindow);
+  SetBorderIcons({.systemMenu = true, .minimize = true, .maximize = false});
+  SetClientSize(148, 178);
+  SetCursor(ui::TCursor::crSizeAll);
+
+  ImageList1 = Create<ui::TImageList>();
+  ImageList1->SetName("ImageList1");
+  ImageList1->SetCount(10);
+  PopupMenu1 = Create<ui::TPopupMenu>();
+  PopupMenu1->SetName("PopupMenu1");
+  PopupMenu1->SetAutoHotkeys(false);
+  SetPopupMenu(PopupMenu1);
+
+  MakeToolBar();
+  MakeCandidatePanel();
+  ProgressBar1 = Create<ui::TProgressBar>();
+  ProgressBar1->SetName("ProgressBar1");
+  ProgressBar1->SetHeight(10);
+  ProgressBar1->SetAlign(ui::TAlign::alBottom);
+  ProgressBar1->SetHint("语音进度指示条");
+  ProgressBar1->SetPopupMenu(PopupMenu1);
+  ProgressBar1->SetParent(this);
+  MakePopupMenu();
+
+  TrayIcon1 = Create<ui::TTrayIcon>();
+  TrayIcon1->SetName("TrayIcon1");
+  TrayIcon1->SetHint("点击弹出主菜单.");
+  TrayIcon1->SetPopupMenu(PopupMenu1);
+  TrayIcon1->SetVisible(true);
+  TrayIcon1->OnClick = Handler(this, &TFmain::TrayIcon1Click);
+  TrayIcon1->OnDblClick = Handler(this, &TFmain::TrayIcon1DblClick);
+
+  Timer1 = Create<ui::TTimer>();
+  Timer1->SetName("Timer1");
+
+  OnCreate = Handler(this, &TFmain::FormCreate);
+  OnShow = Handler(this, &TFmain::FormShow);
+  OnCloseQuery = [this](ui::TComponent* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+  OnClose = [this](ui::TComponent* sender, ui::TCloseAction& action) { FormClose(sender, action); };
+  OnDestroy = Handler(this, &TFmain::FormDestroy);
+  SetMessageMethod(platform::WM_SYSCOMMAND, [this](ui::TMessage& message) { HandleSysCommand(message); });
+}
+
+void TFmain::MakeToolBar() {
+  Panel1 = Create<ui::TPanel>();
+  Panel1->SetName("Panel1");
+  Panel1->SetHeight(21);
+  Panel1->SetAlign(ui::TAlign::alTop);
+  Panel1->SetBevelOuter(ui::TBevelCut::bvNone);
+  Panel1->SetCursor(ui::TCursor::crSizeAll);
+  Panel1->SetPopupMenu(PopupMenu1);
+  Panel1->SetParent(this);
+
+  ToolBar1 = Create<ui::TToolBar>();
+  ToolBar1->SetName("ToolBar1");
+  ToolBar1->SetHeight(24);
+  ToolBar1->SetAlign(ui::TAlign::alTop);
+  ToolBar1->SetImages(ImageList1);
+  ToolBar1->SetShowHint(true);
+  ToolBar1->SetPopupMenu(PopupMenu1);
+  ToolBar1->SetParent(Panel1);
+
+  TBZhidaXuanZi = AddToolButton("TBZhidaXuanZi", "直打 | 选字模式切换", 8);
+  ToolButton1 = AddToolButton("ToolButton1", "", -1);
+  TBStart = AddToolButton("TBStart", "开始输入", 0);
+  TBStop = AddToolButton("TBStop", "停止输入", 1);
+  ToolButton2 = AddToolButton("ToolButton2", "", -1);
+  TBDict = AddToolButton("TBDict", "语音词典", 2);
+  ToolButton3 = AddToolButton("ToolButton3", "", -1);
+  TBHelp = AddToolButton("TBHelp", "软件帮助", 5);
+}
+
+ui::TToolButton* TFmain::AddToolButton(const char* name, const char* hint, int imageIndex) {
+  auto* button = Create<ui::TToolButton>();
+  button->SetName(name);
+  if (imageIndex < 0) button->SetStyle(ui::TToolButtonStyle::tbsSeparator);
+  button->SetImageIndex(imageIndex);
+  button->SetHint(hint);
+  button->SetParent(ToolBar1);
+  return button;
+}
+
+void TFmain::MakeCandidatePanel() {
+  Panel2 = Create<ui::TPanel>();
+  Panel2->SetName("Panel2");
+  Panel2->SetAlign(ui::TAlign::alClient);
+  Panel2->SetBevelInner(ui::TBevelCut::bvLowered);
+  Panel2->SetBevelKind(ui::TBevelKind::bkSoft);
+  Panel2->SetParent(this);
+
+  PageControl1 = Create<ui::TPageControl>();
+  PageControl1->SetName("PageControl1");
+  PageControl1->SetAlign(ui::TAlign::alClient);
+  PageControl1->SetMultiLine(true);
+  PageControl1->SetPopupMenu(PopupMenu1);
+  PageControl1->SetParent(Panel2);
+
+  TabSheet1 = Create<ui::TTabSheet>();
+  TabSheet1->SetName("TabSheet1");
+  TabSheet1->SetCaption("语音选字");
+  TabSheet1->SetPageControl(PageControl1);
+  TabSheet2 = Create<ui::TTabSheet>();
+  TabSheet2->SetName("TabSheet2");
+  TabSheet2->SetCaption("鼠标选字");
+  TabSheet2->SetPageControl(PageControl1);
+  PageControl1->SetActivePage(TabSheet1);
+}
+
+}  // namespace vocamira

@@ -1,0 +1,26 @@
+#include "shell/tray_sweep.h"
+
+#include "shell/os.h"
+
+namespace vocamira {
+
+void RefreshTrayIcons() {
+  platform::Desktop& desktop = Os().desktop;
+  platform::WindowId taskbar = desktop.FindWindow("Shell_TrayWnd", std::nullopt);
+  platform::WindowId area = taskbar ? desktop.FindChildWindow(taskbar, "TrayNotifyWnd") : 0;
+  std::optional<platform::Rect> rect = area ? desktop.WindowRect(area) : std::nullopt;
+  if (!rect) return;
+  int cx = desktop.SystemMetric(platform::SM_CXSMICON);
+  int cy = desktop.SystemMetric(platform::SM_CYSMICON);
+  platform::Point saved = desktop.CursorPos();
+  for (int row = 0; row <= rect->Height() / cy; ++row) {
+    for (int column = 0; column <= rect->Width() / cx; ++column) {
+      desktop.SetCursorPos({rect->left + column * cx, rect->top + row * cy});
+      Os().system.Sleep(0);
+    }
+  }
+  desktop.SetCursorPos(saved);
+  desktop.RedrawWindow(area, platform::RDW_INVALIDATE | platform::RDW_ERASE | platform::RDW_UPDATENOW);
+}
+
+}  // namespace vocamira

@@ -1,0 +1,128 @@
+#pragma once
+// Unit Umain: the main window TFmain, its components in the form's order, its handlers, and the
+// globals that the program's parts share.
+#include <string>
+
+#include "platform/types.h"
+#include "ui/form.h"
+#include "ui/image_list.h"
+#include "ui/menu.h"
+#include "ui/page_control.h"
+#include "ui/panel.h"
+#include "ui/progress_bar.h"
+#include "ui/timer.h"
+#include "ui/toolbar.h"
+#include "ui/tray_icon.h"
+
+namespace vocamira {
+
+inline constexpr char MainWindowCaption[] = "Vocamira2009";
+
+// The user's window that receives typed text and keys, and the control focused in it.
+extern platform::WindowId TargetWindow;
+extern platform::WindowId TargetFocus;
+// The user's application-data folder, ending in a backslash; empty until the first settings access.
+extern std::string AppDataFolder;
+
+enum class InputMode { DirectTyping, SelectCharacters };
+
+class TFmain : public ui::TForm {
+ public:
+  TFmain();
+
+  ui::TPanel* Panel1;
+  ui::TToolBar* ToolBar1;
+  ui::TToolButton* TBZhidaXuanZi;
+  ui::TToolButton* ToolButton1;
+  ui::TToolButton* TBStart;
+  ui::TToolButton* TBStop;
+  ui::TToolButton* ToolButton2;
+  ui::TToolButton* TBDict;
+  ui::TToolButton* ToolButton3;
+  ui::TToolButton* TBHelp;
+  ui::TPanel* Panel2;
+  ui::TPageControl* PageControl1;
+  ui::TTabSheet* TabSheet1;
+  ui::TTabSheet* TabSheet2;
+  ui::TProgressBar* ProgressBar1;
+  ui::TImageList* ImageList1;
+  ui::TPopupMenu* PopupMenu1;
+  ui::TMenuItem* NHideMenu;
+  ui::TMenuItem* NEnter1;
+  ui::TMenuItem* NSpace1;
+  ui::TMenuItem* NBackspace1;
+  ui::TMenuItem* NDelete1;
+  ui::TMenuItem* NDeleteAll;
+  ui::TMenuItem* NQQCtrlEnter1;
+  ui::TMenuItem* NMSNEnter1;
+  ui::TMenuItem* NStart;
+  ui::TMenuItem* NStop;
+  ui::TMenuItem* NSpeechcomand;
+  ui::TMenuItem* NSpeechCard;
+  ui::TMenuItem* NDict;
+  ui::TMenuItem* NControl;
+  ui::TMenuItem* NZhiDa;
+  ui::TMenuItem* NXuanZi;
+  ui::TMenuItem* NAlphaBlend;
+  ui::TMenuItem* NNoAlphaBlend;
+  ui::TMenuItem* NAlphaBlend10;
+  ui::TMenuItem* NAlphaBlend20;
+  ui::TMenuItem* NAlphaBlend30;
+  ui::TMenuItem* NAlphaBlend40;
+  ui::TMenuItem* NAlphaBlend50;
+  ui::TMenuItem* NAlphaBlend60;
+  ui::TMenuItem* NAlphaBlend70;
+  ui::TMenuItem* NAlphaBlend80;
+  ui::TMenuItem* NAlphaBlend90;
+  ui::TMenuItem* NRunSet;
+  ui::TMenuItem* NAutorun;
+  ui::TMenuItem* NNoAutorun;
+  ui::TMenuItem* NHelp;
+  ui::TMenuItem* NHelp1;
+  ui::TMenuItem* NHelp2;
+  ui::TMenuItem* NHelp3;
+  ui::TMenuItem* NHelp4;
+  ui::TMenuItem* NHelp5;
+  ui::TMenuItem* NHelp6;
+  ui::TMenuItem* NHelp7;
+  ui::TMenuItem* NClose1;
+  ui::TTrayIcon* TrayIcon1;
+  ui::TTimer* Timer1;
+
+  // Lifecycle (shell/main_lifecycle.cpp).
+  void FormCreate(ui::TComponent* Sender);
+  void FormShow(ui::TComponent* Sender);
+  void FormCloseQuery(ui::TComponent* Sender, bool& CanClose);
+  void FormClose(ui::TComponent* Sender, ui::TCloseAction& Action);
+  void FormDestroy(ui::TComponent* Sender);
+  void HandleSysCommand(ui::TMessage& Message);
+  void TrayIcon1Click(ui::TComponent* Sender);
+  void TrayIcon1DblClick(ui::TComponent* Sender);
+  void NHideMenuClick(ui::TComponent* Sender);
+  void NClose1Click(ui::TComponent* Sender);
+
+  // Settings applied at start (shell/load_settings.cpp).
+  void LoadSettings();
+  // Transparency (shell/transparency.cpp).
+  void ApplyTransparencyLevel(int level);
+  // Input modes (speech/input_mode.cpp).
+  void ApplyInputMode(InputMode mode);
+
+ private:
+  void MakeToolBar();
+  void MakeCandidatePanel();
+  void MakePopupMenu();
+  ui::TMenuItem* AddMenuItem(ui::TMenuItem& parent, const char* name, const char* caption, const char* hint = "");
+  void AddSeparator(ui::TMenuItem& parent);
+  ui::TToolButton* AddToolButton(const char* name, const char* hint, int imageIndex);
+  ui::TMenuItem* TransparencyItem(int level) const;
+  // Left and top that put the window at the work area's bottom-right corner.
+  void DockToWorkArea();
+  void ShowIfHidden();
+
+  int WinMajorVersion = 0;
+};
+
+extern TFmain* Fmain;
+
+}  // namespace vocamira

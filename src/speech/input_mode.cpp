@@ -1,0 +1,21 @@
+// The layout of each input mode: the mode button's image, the menu marks, the candidate panel
+// and the window's height, after which the window docks again.
+#include "shell/umain.h"
+
+namespace vocamira {
+
+void TFmain::ApplyInputMode(InputMode mode) {
+  bool selecting = mode == InputMode::SelectCharacters;
+  ui::TMenuItem* own = selecting ? NXuanZi : NZhiDa;
+  ui::TMenuItem* other = selecting ? NZhiDa : NXuanZi;
+  TBZhidaXuanZi->SetDown(false);
+  TBZhidaXuanZi->SetImageIndex(selecting ? 9 : 8);
+  own->SetChecked(true);
+  own->SetEnabled(false);
+  other->SetEnabled(true);
+  Panel2->SetVisible(selecting);
+  SetHeight(selecting ? 206 : 60);
+  DockToWorkArea();
+}
+
+}  // namespace vocamira

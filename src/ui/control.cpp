@@ -1,0 +1,88 @@
+#include "ui/control.h"
+
+#include <algorithm>
+
+namespace ui {
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent_) std::erase(parent_->controls_, this);
+  parent_ = parent;
+  if (parent_) {
+    parent_->controls_.push_back(this);
+    parent_->Realign();
+  }
+  UpdateShowing();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  bool resized = width != width_ || height != height_;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (align_ != TAlign::alNone && parent_) parent_->Realign();
+  if (resized) {
+    if (auto* self = dynamic_cast<TWinControl*>(this)) self->Realign();
+  }
+  Changed(Aspect::Bounds);
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  if (align_ != TAlign::alNone && parent_) parent_->Realign();
+  Changed(Aspect::Visible);
+  UpdateShowing();
+}
+
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  Changed(Aspect::Enabled);
+}
+
+void TControl::SetAlign(TAlign align) {
+  align_ = align;
+  if (parent_) parent_->Realign();
+}
+
+void TControl::SetHint(std::string hint) {
+  hint_ = std::move(hint);
+  Changed(Aspect::Hint);
+}
+
+bool TControl::ParentShowing() const { return parent_ && parent_->Showing(); }
+
+void TControl::UpdateShowing() {
+  bool showing = visible_ && ParentShowing();
+  if (showing == showing_) return;
+  showing_ = showing;
+  ShowingChanged();
+}
+
+void TWinControl::ShowingChanged() {
+  for (TControl* child : controls_) child->UpdateShowing();
+}
+
+void TWinControl::Realign() {
+  if (realigning_) return;
+  realigning_ = true;
+  int left = 0, top = 0, right = ClientWidth(), bottom = ClientHeight();
+  auto place = [](TControl* c, int l, int t, int w, int h) { c->SetBounds(l, t, std::max(w, 0), std::max(h, 0)); };
+  for (TAlign pass : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
+    for (TControl* c : controls_) {
+      if (c->Align() != pass || !c->Visible()) continue;
+      switch (pass) {
+        case TAlign::alTop: place(c, left, top, right - left, c->Height()); top += c->Height(); break;
+        case TAlign::alBottom: bottom -= c->Height(); place(c, left, bottom, right - left, c->Height()); break;
+        case TAlign::alLeft: place(c, left, top, c->Width(), bottom - top); left += c->Width(); break;
+        case TAlign::alRight: right -= c->Width(); place(c, right, top, c->Width(), bottom - top); break;
+        default: place(c, left, top, right - left, bottom - top); break;
+      }
+    }
+  }
+  realigning_ = false;
+}
+
+}  // namespace ui

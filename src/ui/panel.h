@@ -1,0 +1,27 @@
+#pragma once
+#include "ui/control.h"
+
+namespace ui {
+
+enum class TBevelCut { bvNone, bvLowered, bvRaised };
+enum class TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
+
+class TPanel : public TWinControl {
+ public:
+  TBevelCut BevelOuter() const { return bevelOuter_; }
+  void SetBevelOuter(TBevelCut cut) { bevelOuter_ = cut; }
+  TBevelCut BevelInner() const { return bevelInner_; }
+  void SetBevelInner(TBevelCut cut) { bevelInner_ = cut; }
+  TBevelKind BevelKind() const { return bevelKind_; }
+  void SetBevelKind(TBevelKind kind) { bevelKind_ = kind; }
+
+ protected:
+  std::unique_ptr<ComponentView> MakeView(ViewFactory& factory) override { return factory.MakeView(*this); }
+
+ private:
+  TBevelCut bevelOuter_ = TBevelCut::bvRaised;
+  TBevelCut bevelInner_ = TBevelCut::bvNone;
+  TBevelKind bevelKind_ = TBevelKind::bkNone;
+};
+
+}  // namespace ui

@@ -1,0 +1,65 @@
+#include "shell/profile_text.h"
+
+#include <gtest/gtest.h>
+
+namespace vocamira {
+namespace {
+
+struct ReadCase {
+  const char* file;
+  const char* section;
+  const char* key;
+  std::optional<std::string> value;
+};
+
+class ProfileReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ProfileReadTest, FindsTheKeyInItsSection) {
+  const ReadCase& c = GetParam();
+  EXPECT_EQ(ReadProfileValue(c.file, c.section, c.key), c.value) << c.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProfileReadTest,
+    ::testing::Values(ReadCase{"[set]\r\nmodel=选字\r\n", "set", "model", "选字"},
+                      ReadCase{"[SET]\r\nMODEL=选字\r\n", "set", "model", "选字"},
+                      ReadCase{"[Set]\nAValue = 0x1E \n", "set", "AValue", "0x1E"},
+                      ReadCase{"[set]\r\nmodel=\r\n", "set", "model", ""},
+                      ReadCase{"[set]\r\nmodel\r\n", "set", "model", ""},
+                      ReadCase{"[set]\r\nTshow=\"TabSheet2\"\r\n", "set", "Tshow", "TabSheet2"},
+                      ReadCase{"[set]\r\ntop=1\r\ntop=2\r\n", "set", "top", "1"},
+                      ReadCase{"[set]\r\n;model=选字\r\n", "set", "model", std::nullopt},
+                      ReadCase{"[other]\r\nmodel=选字\r\n[set]\r\n", "set", "model", std::nullopt},
+                      ReadCase{"model=选字\r\n", "set", "model", std::nullopt},
+                      ReadCase{"", "set", "model", std::nullopt}));
+
+struct WriteCase {
+  const char* file;
+  const char* section;
+  const char* key;
+  const char* value;
+  const char* expected;
+};
+
+class ProfileWriteTest : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(ProfileWriteTest, ChangesOneKeyAndKeepsEveryOtherLine) {
+  const WriteCase& c = GetParam();
+  EXPECT_EQ(WriteProfileValue(c.file, c.section, c.key, c.value), c.expected) << c.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProfileWriteTest,
+    ::testing::Values(
+        WriteCase{"", "Set", "model", "选字", "[Set]\r\nmodel=选字\r\n"},
+        WriteCase{"[set]\r\ntop=1\r\nleft=2\r\n", "set", "top", "5", "[set]\r\ntop=5\r\nleft=2\r\n"},
+        WriteCase{"[set]\r\nTOP = 1\r\n", "set", "top", "-5", "[set]\r\nTOP=-5\r\n"},
+        WriteCase{"[set]\r\ntop=1\r\n", "Set", "model", "直打", "[set]\r\ntop=1\r\nmodel=直打\r\n"},
+        WriteCase{"[set]\r\ntop=1\r\n\r\n[other]\r\nx=1\r\n", "set", "left", "3",
+                  "[set]\r\ntop=1\r\nleft=3\r\n\r\n[other]\r\nx=1\r\n"},
+        WriteCase{"; settings\r\n[other]\r\nx=1", "set", "top", "0",
+                  "; settings\r\n[other]\r\nx=1\r\n[set]\r\ntop=0\r\n"},
+        WriteCase{"[set]\nmodel=选字\nAutoRun=Yes\n", "set", "model", "直打", "[set]\nmodel=直打\nAutoRun=Yes\n"}));
+
+}  // namespace
+}  // namespace vocamira

@@ -1,0 +1,35 @@
+#include "support/program_fixture.h"
+
+#include "shell/program_main.h"
+
+namespace vocamira::testing {
+
+void ProgramTest::RunProgram(std::function<void()> whileRunning) {
+  sim.backend.whileRunning = std::move(whileRunning);
+  ProgramMain(sim.ports, sim.backend);
+}
+
+std::string ProgramTest::SettingsPath() const {
+  return sim.shell.folders.at(platform::CSIDL_APPDATA).path + "\\Vocamira2009\\set.ini";
+}
+
+platform::WindowId ProgramTest::AddNotificationArea(platform::Rect rect) {
+  platform::WindowId taskbar = sim.desktop.AddWindow({.className = "Shell_TrayWnd", .thread = 7, .process = 70});
+  return sim.desktop.AddWindow({.className = "TrayNotifyWnd", .rect = rect, .parent = taskbar, .thread = 7, .process = 70});
+}
+
+sim::SimWindow& ProgramTest::MainWindow() {
+  sim::SimWindow* window = sim.desktop.Window(Fmain->Handle());
+  if (!window) throw std::logic_error("the main window does not exist");
+  return *window;
+}
+
+std::vector<sim::MessageBoxShown> ProgramTest::BoxesCaptioned(std::string_view caption) const {
+  std::vector<sim::MessageBoxShown> boxes;
+  for (const auto& box : sim.dialogs.shown) {
+    if (box.caption == caption) boxes.push_back(box);
+  }
+  return boxes;
+}
+
+}  // namespace vocamira::testing

@@ -1,0 +1,37 @@
+#pragma once
+// Runs the real program on a simulated desktop. A test sets the desktop up, runs the program with
+// what the user and the world do while its message loop runs, and checks what the program showed,
+// stored, sent and started.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/sim/sim_platform.h"
+#include "shell/umain.h"
+#include "ui/application.h"
+
+namespace vocamira::testing {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  sim::SimPlatform sim;
+
+  // The whole program: start-up, `whileRunning` inside the message loop, and the end.
+  void RunProgram(std::function<void()> whileRunning = {});
+
+  // The settings file's path for the simulated user and executable, and its text.
+  std::string SettingsPath() const;
+  std::optional<std::string> SettingsText() const { return sim.files.Content(SettingsPath()); }
+  void StoreSettings(std::string_view text) { sim.files.AddFile(SettingsPath(), text); }
+
+  // A taskbar with a notification area of that rectangle.
+  platform::WindowId AddNotificationArea(platform::Rect rect);
+  // The main window as the simulated desktop shows it.
+  sim::SimWindow& MainWindow();
+  // The message boxes shown with that caption, in order.
+  std::vector<sim::MessageBoxShown> BoxesCaptioned(std::string_view caption) const;
+};
+
+}  // namespace vocamira::testing
