@@ -1,0 +1,37 @@
+#include "driver/input.h"
+
+namespace e2e {
+
+void PressKey(BYTE virtualKey) {
+  const auto scanCode = static_cast<BYTE>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+  keybd_event(virtualKey, scanCode, 0, 0);
+  keybd_event(virtualKey, scanCode, KEYEVENTF_KEYUP, 0);
+}
+
+namespace {
+
+// A screen coordinate as SendInput's absolute mouse coordinates give it: 0 to 65535 across the
+// screen, rounded up so that the system's scaling back lands on that very pixel.
+LONG Absolute(LONG pixel, int screenSize) { return static_cast<LONG>((pixel * 65536LL + screenSize - 1) / screenSize); }
+
+}  // namespace
+
+POINT RightClickOn(HWND window) {
+  RECT rectangle{};
+  GetWindowRect(window, &rectangle);
+  const POINT middle{(rectangle.left + rectangle.right) / 2, (rectangle.top + rectangle.bottom) / 2};
+  // Each event carries the position: a pointer move that Wine still has to deliver from the X
+  // server, such as the one a window mapped under the pointer brings, cannot move the click.
+  INPUT inputs[3]{};
+  const DWORD buttons[3] = {0, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
+  for (int i = 0; i < 3; ++i) {
+    inputs[i].type = INPUT_MOUSE;
+    inputs[i].mi.dx = Absolute(middle.x, GetSystemMetrics(SM_CXSCREEN));
+    inputs[i].mi.dy = Absolute(middle.y, GetSystemMetrics(SM_CYSCREEN));
+    inputs[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons[i];
+  }
+  SendInput(3, inputs, sizeof(INPUT));
+  return middle;
+}
+
+}  // namespace e2e
