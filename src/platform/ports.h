@@ -1,8 +1,10 @@
 #pragma once
 // Every outside service the program uses, each through its port.
+#include "platform/code_page.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "platform/shell.h"
 #include "platform/system.h"
 
@@ -14,6 +16,8 @@ struct Ports {
   Shell& shell;
   Dialogs& dialogs;
   System& system;
+  Input& input;
+  CodePage& codePage;
 };
 
 }  // namespace platform

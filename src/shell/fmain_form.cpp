@@ -44,6 +44,7 @@ TFmain::TFmain() : TForm("TFmain") {
 
   Timer1 = Create<ui::TTimer>();
   Timer1->SetName("Timer1");
+  Timer1->OnTimer = Handler(this, &TFmain::Timer1Timer);
 
   OnCreate = Handler(this, &TFmain::FormCreate);
   OnShow = Handler(this, &TFmain::FormShow);

@@ -2,6 +2,7 @@
 // Unit Umain: the main window TFmain, its components in the form's order, its handlers, and the
 // globals that the program's parts share.
 #include <string>
+#include <string_view>
 
 #include "platform/types.h"
 #include "ui/form.h"
@@ -100,6 +101,18 @@ class TFmain : public ui::TForm {
   void TrayIcon1DblClick(ui::TComponent* Sender);
   void NHideMenuClick(ui::TComponent* Sender);
   void NClose1Click(ui::TComponent* Sender);
+
+  // Target tracking and input injection (speech/target_tracking.cpp, speech/key_menu_items.cpp).
+  void Timer1Timer(ui::TComponent* Sender);
+  platform::WindowId GetTargetFocus();
+  void TypeTextToWindow(platform::WindowId target, std::string_view text);
+  void NEnter1Click(ui::TComponent* Sender);
+  void NSpace1Click(ui::TComponent* Sender);
+  void NBackspace1Click(ui::TComponent* Sender);
+  void NDelete1Click(ui::TComponent* Sender);
+  void NDeleteAllClick(ui::TComponent* Sender);
+  void NQQCtrlEnter1Click(ui::TComponent* Sender);
+  void NMSNEnter1Click(ui::TComponent* Sender);
 
   // Settings applied at start (shell/load_settings.cpp).
   void LoadSettings();

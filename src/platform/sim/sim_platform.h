@@ -5,6 +5,7 @@
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_dialogs.h"
 #include "platform/sim/sim_files.h"
+#include "platform/sim/sim_input.h"
 #include "platform/sim/sim_shell.h"
 #include "platform/sim/sim_system.h"
 
@@ -16,8 +17,10 @@ struct SimPlatform {
   SimShell shell;
   SimDialogs dialogs;
   SimSystem system;
+  SimInput input{desktop};
+  SimCodePage codePage;
   SimBackend backend{desktop};
-  platform::Ports ports{desktop, files, shell, dialogs, system};
+  platform::Ports ports{desktop, files, shell, dialogs, system, input, codePage};
 
   // The shell's special folders and the executable's folder exist on the simulated disk.
   SimPlatform() {
