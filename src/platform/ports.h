@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/shell.h"
+#include "platform/speech.h"
 #include "platform/system.h"
 
 namespace platform {
@@ -18,6 +19,7 @@ struct Ports {
   System& system;
   Input& input;
   CodePage& codePage;
+  Speech& speech;
 };
 
 }  // namespace platform

@@ -42,6 +42,12 @@ TFmain::TFmain() : TForm("TFmain") {
   TrayIcon1->OnClick = Handler(this, &TFmain::TrayIcon1Click);
   TrayIcon1->OnDblClick = Handler(this, &TFmain::TrayIcon1DblClick);
 
+  SpSharedRecoContext1 = Create<ui::TSpSharedRecoContext>();
+  SpSharedRecoContext1->SetName("SpSharedRecoContext1");
+  SpSharedRecoContext1->OnAudioLevel = [this](ui::TComponent* sender, int stream, std::int64_t position, int level) {
+    SpSharedRecoContext1AudioLevel(sender, stream, position, level);
+  };
+
   Timer1 = Create<ui::TTimer>();
   Timer1->SetName("Timer1");
   Timer1->OnTimer = Handler(this, &TFmain::Timer1Timer);
@@ -77,6 +83,8 @@ void TFmain::MakeToolBar() {
   ToolButton1 = AddToolButton("ToolButton1", "", -1);
   TBStart = AddToolButton("TBStart", "开始输入", 0);
   TBStop = AddToolButton("TBStop", "停止输入", 1);
+  TBStart->OnClick = Handler(this, &TFmain::TBStartClick);
+  TBStop->OnClick = Handler(this, &TFmain::TBStopClick);
   ToolButton2 = AddToolButton("ToolButton2", "", -1);
   TBDict = AddToolButton("TBDict", "语音词典", 2);
   ToolButton3 = AddToolButton("ToolButton3", "", -1);

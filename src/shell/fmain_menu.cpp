@@ -43,6 +43,8 @@ void TFmain::MakePopupMenu() {
   NStart = AddMenuItem(menu, "NStart", "开始输入");
   NStart->SetChecked(true);
   NStop = AddMenuItem(menu, "NStop", "停止输入");
+  NStart->OnClick = Handler(this, &TFmain::NStartClick);
+  NStop->OnClick = Handler(this, &TFmain::NStopClick);
   AddSeparator(menu);
   NSpeechcomand = AddMenuItem(menu, "NSpeechcomand", "语音命令");
   NSpeechcomand->SetChecked(true);

@@ -17,6 +17,7 @@ void TFmain::FormCreate(ui::TComponent*) {
   TargetWindow = 0;
   TargetFocus = 0;
   WinMajorVersion = static_cast<int>(Os().system.Version().major);
+  if (WinMajorVersion < 6) SetUpRecognizer();
   EnsureSettingsFolder();
   LoadSettings();
 }

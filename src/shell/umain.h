@@ -1,9 +1,11 @@
 #pragma once
 // Unit Umain: the main window TFmain, its components in the form's order, its handlers, and the
 // globals that the program's parts share.
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/speech.h"
 #include "platform/types.h"
 #include "ui/form.h"
 #include "ui/image_list.h"
@@ -11,6 +13,7 @@
 #include "ui/page_control.h"
 #include "ui/panel.h"
 #include "ui/progress_bar.h"
+#include "ui/sp_shared_reco_context.h"
 #include "ui/timer.h"
 #include "ui/toolbar.h"
 #include "ui/tray_icon.h"
@@ -26,6 +29,9 @@ extern platform::WindowId TargetFocus;
 extern std::string AppDataFolder;
 
 enum class InputMode { DirectTyping, SelectCharacters };
+
+// How a speech failure decides whether the speech engine is installed.
+enum class SpeechEngineProbe { SapiFile, EngineFolder, VersionOrSapiFile };
 
 class TFmain : public ui::TForm {
  public:
@@ -88,6 +94,7 @@ class TFmain : public ui::TForm {
   ui::TMenuItem* NHelp7;
   ui::TMenuItem* NClose1;
   ui::TTrayIcon* TrayIcon1;
+  ui::TSpSharedRecoContext* SpSharedRecoContext1;
   ui::TTimer* Timer1;
 
   // Lifecycle (shell/main_lifecycle.cpp).
@@ -114,6 +121,20 @@ class TFmain : public ui::TForm {
   void NQQCtrlEnter1Click(ui::TComponent* Sender);
   void NMSNEnter1Click(ui::TComponent* Sender);
 
+  // Recogniser control (speech/recogniser_control.cpp, speech/speech_failures.cpp).
+  void SetUpRecognizer();
+  void StartInput(SpeechEngineProbe probe);
+  void StopInput(SpeechEngineProbe probe, int balloonTimeout);
+  void NStartClick(ui::TComponent* Sender);
+  void NStopClick(ui::TComponent* Sender);
+  void TBStartClick(ui::TComponent* Sender);
+  void TBStopClick(ui::TComponent* Sender);
+  void SpSharedRecoContext1AudioLevel(ui::TComponent* ASender, int StreamNumber, std::int64_t StreamPosition,
+                                      int AudioLevel);
+  void ReportSpeechFailure(SpeechEngineProbe probe);
+  void EngineNotInstalledMessage();
+  void MicrophoneCheckMessage();
+
   // Settings applied at start (shell/load_settings.cpp).
   void LoadSettings();
   // Transparency (shell/transparency.cpp).
@@ -132,7 +153,11 @@ class TFmain : public ui::TForm {
   // Left and top that put the window at the work area's bottom-right corner.
   void DockToWorkArea();
   void ShowIfHidden();
+  // The four controls that show whether input is started.
+  void ShowInputState(bool started);
+  bool SpeechEngineInstalled(SpeechEngineProbe probe);
 
+  std::unique_ptr<platform::SpeechGrammar> DictationGrammar;
   int WinMajorVersion = 0;
 };
 

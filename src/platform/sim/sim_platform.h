@@ -7,6 +7,7 @@
 #include "platform/sim/sim_files.h"
 #include "platform/sim/sim_input.h"
 #include "platform/sim/sim_shell.h"
+#include "platform/sim/sim_speech.h"
 #include "platform/sim/sim_system.h"
 
 namespace sim {
@@ -19,8 +20,9 @@ struct SimPlatform {
   SimSystem system;
   SimInput input{desktop};
   SimCodePage codePage;
+  SimSpeech speech;
   SimBackend backend{desktop};
-  platform::Ports ports{desktop, files, shell, dialogs, system, input, codePage};
+  platform::Ports ports{desktop, files, shell, dialogs, system, input, codePage, speech};
 
   // The shell's special folders and the executable's folder exist on the simulated disk.
   SimPlatform() {
