@@ -1,6 +1,7 @@
 #pragma once
 // Every outside service the program uses, each through its port.
 #include "platform/code_page.h"
+#include "platform/database.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -20,6 +21,7 @@ struct Ports {
   Input& input;
   CodePage& codePage;
   Speech& speech;
+  Database& database;
 };
 
 }  // namespace platform

@@ -52,6 +52,11 @@ TFmain::TFmain() : TForm("TFmain") {
   Timer1->SetName("Timer1");
   Timer1->OnTimer = Handler(this, &TFmain::Timer1Timer);
 
+  ADOTable1 = AddTable("ADOTable1");
+  ADOTable2 = AddTable("ADOTable2");
+  ADOTable3 = AddTable("ADOTable3");
+  ADOTable4 = AddTable("ADOTable4");
+
   OnCreate = Handler(this, &TFmain::FormCreate);
   OnShow = Handler(this, &TFmain::FormShow);
   OnCloseQuery = [this](ui::TComponent* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
@@ -120,11 +125,32 @@ void TFmain::MakeCandidatePanel() {
   TabSheet1->SetName("TabSheet1");
   TabSheet1->SetCaption("语音选字");
   TabSheet1->SetPageControl(PageControl1);
+  ComboBox1 = AddCandidateControl<ui::TComboBox>("ComboBox1", TabSheet1, 62, 0, 69, 21, "已识别的汉字,双击发送.");
+  ListBox1 = AddCandidateControl<ui::TListBox>("ListBox1", TabSheet1, 3, 39, 47, 71, "单击选中,双击发送.");
+  ListBox2 = AddCandidateControl<ui::TListBox>("ListBox2", TabSheet1, 55, 39, 74, 71, "单击选中,双击发送.");
   TabSheet2 = Create<ui::TTabSheet>();
   TabSheet2->SetName("TabSheet2");
   TabSheet2->SetCaption("鼠标选字");
   TabSheet2->SetPageControl(PageControl1);
   PageControl1->SetActivePage(TabSheet1);
+}
+
+template <class Control>
+Control* TFmain::AddCandidateControl(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
+                                     const char* hint) {
+  auto* control = Create<Control>();
+  control->SetName(name);
+  control->SetBounds(left, top, width, height);
+  control->SetHint(hint);
+  control->SetShowHint(true);
+  control->SetParent(page);
+  return control;
+}
+
+ui::TADOTable* TFmain::AddTable(const char* name) {
+  auto* table = Create<ui::TADOTable>();
+  table->SetName(name);
+  return table;
 }
 
 }  // namespace vocamira

@@ -18,6 +18,7 @@ void TFmain::FormCreate(ui::TComponent*) {
   TargetFocus = 0;
   WinMajorVersion = static_cast<int>(Os().system.Version().major);
   if (WinMajorVersion < 6) SetUpRecognizer();
+  OpenVocabularyTables();
   EnsureSettingsFolder();
   LoadSettings();
 }

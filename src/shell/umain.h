@@ -7,8 +7,10 @@
 
 #include "platform/speech.h"
 #include "platform/types.h"
+#include "ui/ado_table.h"
 #include "ui/form.h"
 #include "ui/image_list.h"
+#include "ui/list_controls.h"
 #include "ui/menu.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
@@ -50,6 +52,9 @@ class TFmain : public ui::TForm {
   ui::TPanel* Panel2;
   ui::TPageControl* PageControl1;
   ui::TTabSheet* TabSheet1;
+  ui::TComboBox* ComboBox1;
+  ui::TListBox* ListBox1;
+  ui::TListBox* ListBox2;
   ui::TTabSheet* TabSheet2;
   ui::TProgressBar* ProgressBar1;
   ui::TImageList* ImageList1;
@@ -96,6 +101,10 @@ class TFmain : public ui::TForm {
   ui::TTrayIcon* TrayIcon1;
   ui::TSpSharedRecoContext* SpSharedRecoContext1;
   ui::TTimer* Timer1;
+  ui::TADOTable* ADOTable1;
+  ui::TADOTable* ADOTable2;
+  ui::TADOTable* ADOTable3;
+  ui::TADOTable* ADOTable4;
 
   // Lifecycle (shell/main_lifecycle.cpp).
   void FormCreate(ui::TComponent* Sender);
@@ -135,6 +144,11 @@ class TFmain : public ui::TForm {
   void EngineNotInstalledMessage();
   void MicrophoneCheckMessage();
 
+  // Vocabulary tables and candidate lookups (candidates/vocabulary_tables.cpp, candidates/candidate_lists.cpp).
+  void OpenVocabularyTables();
+  void ShowWords(std::string_view text, ui::TListBox& target);
+  void RefreshCandidateLists();
+
   // Settings applied at start (shell/load_settings.cpp).
   void LoadSettings();
   // Transparency (shell/transparency.cpp).
@@ -153,6 +167,10 @@ class TFmain : public ui::TForm {
   // Left and top that put the window at the work area's bottom-right corner.
   void DockToWorkArea();
   void ShowIfHidden();
+  ui::TADOTable* AddTable(const char* name);
+  template <class Control>
+  Control* AddCandidateControl(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
+                               const char* hint);
   // The four controls that show whether input is started.
   void ShowInputState(bool started);
   bool SpeechEngineInstalled(SpeechEngineProbe probe);

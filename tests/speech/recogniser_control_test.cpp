@@ -9,7 +9,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const std::string ProgramFolder = "C:\\Program Files\\Vocamira2009\\";
 const std::string EngineNotInstalled = "[语音识别引擎]未安装,请参照如下的页面安装.\r\n" + std::string(52, '-') +
                                        "\r\n安装完毕,请重新打开[Vocamira2009]即可进行语音输入.";
 const std::string MicrophoneCheck = "您的麦克风不能正常工作,请检查麦克风是否正常.\r\n" + std::string(60, '-') +
@@ -71,7 +70,7 @@ class FailedSetUpTest : public RecogniserControlTest, public ::testing::WithPara
 TEST_P(FailedSetUpTest, ShowsTheEngineNoticeOpensHelpPageSixAndEndsAfterStartUp) {
   OnWindowsXp();
   sim.speech.failing = {GetParam()};
-  sim.files.AddFile(ProgramFolder + "HELP.CHM", "ITSF");
+  sim.files.AddFile(testing::ProgramFolder + "HELP.CHM", "ITSF");
   AddNotificationArea({900, 740, 960, 768});
   bool shown = false;
   platform::WindowId mainWindow = 0;
@@ -160,7 +159,7 @@ TEST_P(SpeechFailureTest, TheCallersProbeChoosesTheNotice) {
   OnWindowsXp();
   if (c.sapiFile) InstallSapiFile();
   if (c.engineFolder) InstallEngineFolder();
-  if (c.helpMht) sim.files.AddFile(ProgramFolder + "help.mht", "MIME");
+  if (c.helpMht) sim.files.AddFile(testing::ProgramFolder + "help.mht", "MIME");
   RunProgram([&] {
     sim.speech.failing = {"Resume"};
     if (c.byMenu) {

@@ -1,8 +1,16 @@
 #include "support/program_fixture.h"
 
 #include "shell/program_main.h"
+#include "support/vocabulary_fixture.h"
 
 namespace vocamira::testing {
+
+ProgramTest::ProgramTest() {
+  InstallVocabulary(SmallVocabulary);
+  sim.files.AddFile(ProgramFolder + "iime.pwd", std::string(VocabularyPassword) + "\r\n");
+}
+
+void ProgramTest::InstallVocabulary(std::string_view database) { sim.files.AddFile(ProgramFolder + "iime.mdb", database); }
 
 void ProgramTest::RunProgram(std::function<void()> whileRunning) {
   sim.backend.whileRunning = std::move(whileRunning);

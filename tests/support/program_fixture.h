@@ -14,9 +14,15 @@
 
 namespace vocamira::testing {
 
+inline const std::string ProgramFolder = "C:\\Program Files\\Vocamira2009\\";
+
 class ProgramTest : public ::testing::Test {
  protected:
   sim::SimPlatform sim;
+
+  // The program's folder holds a small vocabulary database and its password.
+  ProgramTest();
+  void InstallVocabulary(std::string_view database);
 
   // The whole program: start-up, `whileRunning` inside the message loop, and the end.
   void RunProgram(std::function<void()> whileRunning = {});

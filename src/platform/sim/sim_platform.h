@@ -8,6 +8,7 @@
 #include "platform/sim/sim_input.h"
 #include "platform/sim/sim_shell.h"
 #include "platform/sim/sim_speech.h"
+#include "platform/sim/text_database.h"
 #include "platform/sim/sim_system.h"
 
 namespace sim {
@@ -21,8 +22,9 @@ struct SimPlatform {
   SimInput input{desktop};
   SimCodePage codePage;
   SimSpeech speech;
+  TextDatabase database{[this](std::string_view path) { return files.Content(path); }};
   SimBackend backend{desktop};
-  platform::Ports ports{desktop, files, shell, dialogs, system, input, codePage, speech};
+  platform::Ports ports{desktop, files, shell, dialogs, system, input, codePage, speech, database};
 
   // The shell's special folders and the executable's folder exist on the simulated disk.
   SimPlatform() {
