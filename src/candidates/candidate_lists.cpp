@@ -9,11 +9,21 @@ void TFmain::ShowWords(std::string_view text, ui::TListBox& target) {
   FillFromColumn(target.Items(), *ADOTable2, "词组");
 }
 
-void TFmain::RefreshCandidateLists() {
+void TFmain::ShowHomophones() {
   VocabularyLookup(*ADOTable1, "汉字", FirstCharacter(ComboBox1->Text()));
   FillFromColumn(ListBox1->Items(), *ADOTable1, "汉字表");
-  ShowWords(ComboBox1->Text(), *ListBox2);
+}
+
+void TFmain::ShowWordsOfRecognizedText() { ShowWords(ComboBox1->Text(), *ListBox2); }
+
+void TFmain::AppendHomophonesToRecognizedList() {
   for (const std::string& homophone : ListBox1->Items().Items()) ComboBox1->Items().Add(homophone);
+}
+
+void TFmain::RefreshCandidateLists() {
+  ShowHomophones();
+  ShowWordsOfRecognizedText();
+  AppendHomophonesToRecognizedList();
 }
 
 }  // namespace vocamira

@@ -15,7 +15,12 @@ class Input {
   virtual unsigned ScanCode(std::uint8_t virtualKey) = 0;
   // One synthesised key event in the system's input stream.
   virtual void KeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, unsigned flags) = 0;
+  // One synthesised mouse event at the pointer's position: no movement, data 0.
+  virtual void MouseEvent(unsigned flags) = 0;
 };
+
+constexpr unsigned MOUSEEVENTF_LEFTDOWN = 0x2, MOUSEEVENTF_LEFTUP = 0x4, MOUSEEVENTF_RIGHTDOWN = 0x8,
+                   MOUSEEVENTF_RIGHTUP = 0x10;
 
 constexpr unsigned KEYEVENTF_KEYUP = 0x2;
 constexpr unsigned WM_IME_CHAR = 0x0286;

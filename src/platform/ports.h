@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/session.h"
 #include "platform/shell.h"
 #include "platform/speech.h"
 #include "platform/system.h"
@@ -22,6 +23,7 @@ struct Ports {
   CodePage& codePage;
   Speech& speech;
   Database& database;
+  Session& session;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "platform/speech.h"
 #include "platform/types.h"
+#include "speech/voice_commands.h"
 #include "ui/ado_table.h"
 #include "ui/form.h"
 #include "ui/image_list.h"
@@ -149,6 +150,16 @@ class TFmain : public ui::TForm {
   void ShowWords(std::string_view text, ui::TListBox& target);
   void RefreshCandidateLists();
 
+  // Recognition dispatch (speech/recognition_dispatch.cpp) and the voice commands' actions
+  // (speech/voice_actions.cpp, speech/session_commands.cpp).
+  void SpSharedRecoContext1Recognition(ui::TComponent* ASender, int StreamNumber, std::int64_t StreamPosition,
+                                       int RecognitionType, platform::SpeechResult& Result);
+  void DispatchRecognizedText(std::string Text);
+  void RefreshRecognizedCandidates(const std::string& Text);
+  bool RunVoiceCommand(std::string& Text);
+  void TypeRecognizedText(const std::string& Text);
+  void PressChatSendKeys();
+
   // Settings applied at start (shell/load_settings.cpp).
   void LoadSettings();
   // Transparency (shell/transparency.cpp).
@@ -168,6 +179,13 @@ class TFmain : public ui::TForm {
   void DockToWorkArea();
   void ShowIfHidden();
   ui::TADOTable* AddTable(const char* name);
+  // The three steps of RefreshCandidateLists.
+  void ShowHomophones();
+  void ShowWordsOfRecognizedText();
+  void AppendHomophonesToRecognizedList();
+  void RunVoiceAction(const VoiceAction& action, std::string& text);
+  void OpenWithShell(std::string_view file);
+  void EndSession(VoiceActionKind kind, std::string& text);
   template <class Control>
   Control* AddCandidateControl(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
                                const char* hint);

@@ -85,5 +85,3 @@ BENCHMARK(RefreshCandidateLists);
 
 }  // namespace
 }  // namespace vocamira
-
-BENCHMARK_MAIN();

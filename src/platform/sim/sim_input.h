@@ -29,12 +29,18 @@ class SimInput : public platform::Input {
   explicit SimInput(SimDesktop& desktop) : desktop_(desktop) {}
   std::vector<ImeCharSent> imeChars;
   std::vector<KeyEventSent> keyEvents;
+  struct MouseEventSent {
+    unsigned flags;
+    platform::Point at;
+  };
+  std::vector<MouseEventSent> mouseEvents;
 
   void SendImeChar(platform::WindowId window, std::uint16_t character) override { imeChars.push_back({window, character}); }
   unsigned ScanCode(std::uint8_t virtualKey) override;
   void KeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, unsigned flags) override {
     keyEvents.push_back({virtualKey, scanCode, flags, desktop_.foreground});
   }
+  void MouseEvent(unsigned flags) override { mouseEvents.push_back({flags, desktop_.cursor}); }
 
  private:
   SimDesktop& desktop_;
@@ -44,6 +50,7 @@ class SimInput : public platform::Input {
 class SimCodePage : public platform::CodePage {
  public:
   bool IsLeadByte(std::uint8_t byte) override { return byte >= 0x81 && byte <= 0xFE; }
+  std::u16string ToWide(std::string_view text) override;
 };
 
 }  // namespace sim

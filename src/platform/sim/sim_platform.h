@@ -6,6 +6,7 @@
 #include "platform/sim/sim_dialogs.h"
 #include "platform/sim/sim_files.h"
 #include "platform/sim/sim_input.h"
+#include "platform/sim/sim_session.h"
 #include "platform/sim/sim_shell.h"
 #include "platform/sim/sim_speech.h"
 #include "platform/sim/text_database.h"
@@ -23,8 +24,9 @@ struct SimPlatform {
   SimCodePage codePage;
   SimSpeech speech;
   TextDatabase database{[this](std::string_view path) { return files.Content(path); }};
+  SimSession session;
   SimBackend backend{desktop};
-  platform::Ports ports{desktop, files, shell, dialogs, system, input, codePage, speech, database};
+  platform::Ports ports{desktop, files, shell, dialogs, system, input, codePage, speech, database, session};
 
   // The shell's special folders and the executable's folder exist on the simulated disk.
   SimPlatform() {
