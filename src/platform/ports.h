@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/processes.h"
 #include "platform/session.h"
 #include "platform/shell.h"
 #include "platform/speech.h"
@@ -24,6 +25,7 @@ struct Ports {
   Speech& speech;
   Database& database;
   Session& session;
+  Processes& processes;
 };
 
 }  // namespace platform

@@ -67,6 +67,7 @@ TFmain::TFmain() : TForm("TFmain") {
   OnClose = [this](ui::TComponent* sender, ui::TCloseAction& action) { FormClose(sender, action); };
   OnDestroy = Handler(this, &TFmain::FormDestroy);
   SetMessageMethod(platform::WM_SYSCOMMAND, [this](ui::TMessage& message) { HandleSysCommand(message); });
+  SetMessageMethod(platform::WM_COPYDATA, [this](ui::TMessage& message) { HandleCopyData(message); });
 }
 
 void TFmain::MakeToolBar() {

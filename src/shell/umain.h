@@ -159,6 +159,8 @@ class TFmain : public ui::TForm {
   bool RunVoiceCommand(std::string& Text);
   void TypeRecognizedText(const std::string& Text);
   void PressChatSendKeys();
+  // The companion recogniser's texts (speech/recognized_text_message.cpp).
+  void HandleCopyData(ui::TMessage& Message);
 
   // Settings applied at start (shell/load_settings.cpp).
   void LoadSettings();
@@ -166,6 +168,8 @@ class TFmain : public ui::TForm {
   void ApplyTransparencyLevel(int level);
   // Input modes (speech/input_mode.cpp).
   void ApplyInputMode(InputMode mode);
+  // The mode button's image 8 is DirectTyping; any other image counts as SelectCharacters.
+  InputMode CurrentInputMode() const;
 
  private:
   void MakeToolBar();

@@ -36,8 +36,7 @@ bool TFmain::RunVoiceCommand(std::string& Text) {
 }
 
 void TFmain::TypeRecognizedText(const std::string& Text) {
-  constexpr int DirectTypingImage = 8;
-  if (TBZhidaXuanZi->ImageIndex() == DirectTypingImage && !Text.empty() && TargetFocus != 0) {
+  if (CurrentInputMode() == InputMode::DirectTyping && !Text.empty() && TargetFocus != 0) {
     TypeTextToWindow(TargetFocus, Text);
   }
 }

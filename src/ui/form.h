@@ -37,6 +37,13 @@ struct TMessage {
   bool passedOn = false;  // the method left the message to the platform's own handling
 };
 
+// The data of a WM_COPYDATA message: a number of the sender's and a block of bytes.
+struct TCopyDataStruct {
+  std::uintptr_t dwData = 0;
+  std::uint32_t cbData = 0;
+  const void* lpData = nullptr;
+};
+
 using TCloseEvent = std::function<void(TComponent* sender, TCloseAction& action)>;
 using TCloseQueryEvent = std::function<void(TComponent* sender, bool& canClose)>;
 using TMessageMethod = std::function<void(TMessage& message)>;

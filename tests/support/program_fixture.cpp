@@ -21,6 +21,24 @@ std::string ProgramTest::SettingsPath() const {
   return sim.shell.folders.at(platform::CSIDL_APPDATA).path + "\\Vocamira2009\\set.ini";
 }
 
+platform::WindowId ProgramTest::RunCompanion() {
+  sim.files.AddFile(ProgramFolder + "Quorvel.exe", "MZ");
+  platform::ProcessId companion = sim.processes.Add(ProgramFolder + "Quorvel.exe");
+  return sim.desktop.AddWindow({.className = "QuorvelWindow", .caption = "Quorvel", .thread = 40, .process = companion});
+}
+
+std::intptr_t ProgramTest::SendRecognizedText(std::string_view text, platform::WindowId sender) {
+  std::string bytes(text);
+  bytes += '\0';
+  return SendCopyData({.dwData = 1, .cbData = static_cast<std::uint32_t>(bytes.size()), .lpData = bytes.data()}, sender);
+}
+
+std::intptr_t ProgramTest::SendCopyData(const ui::TCopyDataStruct& data, platform::WindowId sender) {
+  ui::TMessage message{.Msg = platform::WM_COPYDATA, .WParam = sender, .LParam = &data};
+  ui::Application->Guard([&] { Fmain->DispatchMessage(message); });
+  return message.Result;
+}
+
 platform::WindowId ProgramTest::AddNotificationArea(platform::Rect rect) {
   platform::WindowId taskbar = sim.desktop.AddWindow({.className = "Shell_TrayWnd", .thread = 7, .process = 70});
   return sim.desktop.AddWindow({.className = "TrayNotifyWnd", .rect = rect, .parent = taskbar, .thread = 7, .process = 70});

@@ -6,6 +6,7 @@
 #include "platform/sim/sim_dialogs.h"
 #include "platform/sim/sim_files.h"
 #include "platform/sim/sim_input.h"
+#include "platform/sim/sim_processes.h"
 #include "platform/sim/sim_session.h"
 #include "platform/sim/sim_shell.h"
 #include "platform/sim/sim_speech.h"
@@ -25,8 +26,9 @@ struct SimPlatform {
   SimSpeech speech;
   TextDatabase database{[this](std::string_view path) { return files.Content(path); }};
   SimSession session;
+  SimProcesses processes{desktop};
   SimBackend backend{desktop};
-  platform::Ports ports{desktop, files, shell, dialogs, system, input, codePage, speech, database, session};
+  platform::Ports ports{desktop, files, shell, dialogs, system, input, codePage, speech, database, session, processes};
 
   // The shell's special folders and the executable's folder exist on the simulated disk.
   SimPlatform() {
