@@ -1,0 +1,100 @@
+#include "platform/win32/pictures.h"
+
+#include "platform/win32/canvas.h"
+
+namespace win32 {
+namespace {
+
+constexpr COLORREF White = RGB(255, 255, 255);
+constexpr COLORREF Black = RGB(0, 0, 0);
+
+void DrawStart(Canvas& canvas) { canvas.Polygon({{4, 2}, {13, 8}, {4, 14}}, RGB(0, 170, 0), RGB(0, 110, 0)); }
+
+void DrawStop(Canvas& canvas) { canvas.Rectangle({3, 3, 13, 13}, RGB(215, 40, 40), RGB(140, 0, 0)); }
+
+// A closed book with its spine and a label.
+void DrawDictionary(Canvas& canvas) {
+  constexpr COLORREF Spine = RGB(20, 50, 120);
+  canvas.Rectangle({3, 1, 14, 15}, RGB(45, 95, 185), Spine);
+  canvas.Rectangle({3, 1, 6, 15}, Spine, Spine);
+  canvas.Rectangle({7, 4, 12, 7}, White, White);
+}
+
+void DrawHelp(Canvas& canvas) {
+  canvas.Ellipse({1, 1, 15, 15}, RGB(30, 100, 200), RGB(15, 60, 140));
+  canvas.Text(L"?", L"Tahoma", DEFAULT_CHARSET, true, White);
+}
+
+// The two input modes show the first character of their names: 直打 and 选字.
+void DrawDirectTyping(Canvas& canvas) {
+  canvas.RoundRectangle({0, 0, 16, 16}, 5, RGB(0, 130, 110), RGB(0, 90, 75));
+  canvas.Text(L"直", L"SimSun", GB2312_CHARSET, false, White);
+}
+
+void DrawSelectCharacters(Canvas& canvas) {
+  canvas.RoundRectangle({0, 0, 16, 16}, 5, RGB(215, 115, 0), RGB(150, 75, 0));
+  canvas.Text(L"选", L"SimSun", GB2312_CHARSET, false, White);
+}
+
+using Painter = void (*)(Canvas&);
+
+Painter PainterOf(int index) {
+  switch (index) {
+    case 0:
+      return DrawStart;
+    case 1:
+      return DrawStop;
+    case 2:
+      return DrawDictionary;
+    case 5:
+      return DrawHelp;
+    case 8:
+      return DrawDirectTyping;
+    case 9:
+      return DrawSelectCharacters;
+    default:
+      return nullptr;
+  }
+}
+
+// The mask of an icon is drawn with the same shapes in black.
+void DrawMicrophone(Canvas& canvas, bool mask) {
+  COLORREF body = mask ? Black : RGB(60, 110, 190);
+  COLORREF line = mask ? Black : RGB(40, 40, 60);
+  canvas.RoundRectangle({5, 1, 11, 11}, 6, body, line);
+  canvas.LowerArc({3, 4, 13, 13}, line);
+  canvas.Line({8, 12}, {8, 15}, line);
+  canvas.Line({5, 15}, {12, 15}, line);
+}
+
+UniqueBitmap ScreenBitmap(int size) {
+  WindowDC screen(nullptr);
+  return UniqueBitmap(CreateCompatibleBitmap(screen.Get(), size, size));
+}
+
+}  // namespace
+
+UniqueBitmap DrawToolImage(int index) {
+  UniqueBitmap image = ScreenBitmap(Canvas::Grid);
+  Canvas canvas(image.get(), Canvas::Grid);
+  canvas.Fill(ImageBackground);
+  if (Painter painter = PainterOf(index)) painter(canvas);
+  return image;
+}
+
+UniqueIcon DrawProgramIcon(int size) {
+  UniqueBitmap colour = ScreenBitmap(size);
+  UniqueBitmap mask(CreateBitmap(size, size, 1, 1, nullptr));
+  {
+    Canvas colourCanvas(colour.get(), size);
+    colourCanvas.Fill(Black);
+    DrawMicrophone(colourCanvas, false);
+    Canvas maskCanvas(mask.get(), size);
+    maskCanvas.Fill(White);
+    DrawMicrophone(maskCanvas, true);
+  }
+  ICONINFO info{TRUE, 0, 0, mask.get(), colour.get()};
+  return UniqueIcon(CreateIconIndirect(&info));
+}
+
+}  // namespace win32

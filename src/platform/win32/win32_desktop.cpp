@@ -1,0 +1,67 @@
+#include "platform/win32/win32_desktop.h"
+
+#include <string>
+
+#include "platform/win32/wide.h"
+#include "platform/win32/window_id.h"
+#include "platform/win32/windows_api.h"
+
+namespace win32 {
+namespace {
+
+platform::Rect FromRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// A null name asks for any.
+const wchar_t* NameOrAny(const std::optional<std::wstring>& name) { return name ? name->c_str() : nullptr; }
+
+std::optional<std::wstring> WideOrAny(std::optional<std::string_view> name) {
+  if (!name) return std::nullopt;
+  return Wide(*name);
+}
+
+}  // namespace
+
+platform::WindowId Win32Desktop::FindWindow(std::optional<std::string_view> className,
+                                            std::optional<std::string_view> caption) {
+  auto wideClass = WideOrAny(className);
+  auto wideCaption = WideOrAny(caption);
+  return ToWindowId(FindWindowW(NameOrAny(wideClass), NameOrAny(wideCaption)));
+}
+
+platform::WindowId Win32Desktop::FindChildWindow(platform::WindowId parent, std::string_view className) {
+  return ToWindowId(FindWindowExW(ToHandle(parent), nullptr, Wide(className).c_str(), nullptr));
+}
+
+std::optional<platform::Rect> Win32Desktop::WindowRect(platform::WindowId window) {
+  RECT rect;
+  if (!GetWindowRect(ToHandle(window), &rect)) return std::nullopt;
+  return FromRect(rect);
+}
+
+platform::Rect Win32Desktop::WorkArea() {
+  RECT rect{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &rect, 0);
+  return FromRect(rect);
+}
+
+int Win32Desktop::SystemMetric(int index) { return GetSystemMetrics(index); }
+
+platform::Point Win32Desktop::CursorPos() {
+  POINT point{};
+  GetCursorPos(&point);
+  return {point.x, point.y};
+}
+
+void Win32Desktop::SetCursorPos(platform::Point point) { ::SetCursorPos(point.x, point.y); }
+
+void Win32Desktop::RedrawWindow(platform::WindowId window, unsigned flags) {
+  ::RedrawWindow(ToHandle(window), nullptr, nullptr, flags);
+}
+
+void Win32Desktop::AnimateWindow(platform::WindowId window, unsigned milliseconds, unsigned flags) {
+  ::AnimateWindow(ToHandle(window), milliseconds, flags);
+}
+
+void Win32Desktop::ShowWindow(platform::WindowId window, int command) { ::ShowWindow(ToHandle(window), command); }
+
+}  // namespace win32

@@ -1,0 +1,20 @@
+#pragma once
+// The Windows headers for the platform's sources; include them only through this file. Their
+// macros (SW_HIDE, MB_OK, FindWindow, DispatchMessage...) share names with the constants and
+// members of our ports and forms, so those are read first and the function-name macros dropped.
+// clang-format off
+#include "platform/ports.h"
+#include "ui/form.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <shellapi.h>
+#include <shlobj.h>
+// clang-format on
+
+#undef CreateDirectory
+#undef DeleteFile
+#undef DispatchMessage
+#undef FindWindow
+#undef MessageBox
+#undef ReplaceFile
