@@ -51,6 +51,8 @@ using TMessageMethod = std::function<void(TMessage& message)>;
 class TForm : public TWinControl {
  public:
   explicit TForm(std::string className);
+  // The window goes before the message methods and events that it calls.
+  ~TForm() override { DestroyViews(); }
 
   // The window class name the platform registers for this form.
   const std::string& ClassName() const { return className_; }
