@@ -43,7 +43,8 @@ class Desktop {
   // The focused window of the calling thread's input state (shared while attached), or 0.
   virtual WindowId FocusedWindow() = 0;
   virtual bool IsIconic(WindowId window) = 0;
-  // Asks for the window to come to the front; the result is not needed.
+  // Asks for the window to come to the front. When the system agrees, the window is in front by
+  // the time this returns, so that key events sent next reach it.
   virtual void SetForegroundWindow(WindowId window) = 0;
 };
 

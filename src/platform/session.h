@@ -25,7 +25,8 @@ class Session {
   // when the call succeeded, whether or not the privilege was held.
   virtual bool AdjustPrivilege(TokenId token, PrivilegeId privilege, unsigned attributes) = 0;
   virtual void CloseToken(TokenId token) = 0;
-  // The system's message for an error number.
+  // The system's message for an error number, without trailing line breaks and full stops (the
+  // error display adds its own full stop).
   virtual std::string ErrorMessage(unsigned error) = 0;
 };
 

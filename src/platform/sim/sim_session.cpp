@@ -25,7 +25,7 @@ bool SimSession::AdjustPrivilege(platform::TokenId, platform::PrivilegeId, unsig
 }
 
 std::string SimSession::ErrorMessage(unsigned error) {
-  return error == 5 ? "Access is denied." : "Error " + std::to_string(error) + ".";
+  return error == 5 ? "Access is denied" : "Error " + std::to_string(error);
 }
 
 }  // namespace sim
