@@ -15,6 +15,7 @@
 #undef CreateDirectory
 #undef DeleteFile
 #undef DispatchMessage
+#undef ExitWindows
 #undef FindWindow
 #undef MessageBox
 #undef ReplaceFile
