@@ -76,9 +76,10 @@ void Win32Desktop::ShowWindow(platform::WindowId window, int command) { ::ShowWi
 
 platform::WindowId Win32Desktop::ForegroundWindow() { return ToWindowId(GetForegroundWindow()); }
 
-// The ANSI call: the program compares the caption's code-page bytes.
+// The ANSI call: the program compares the caption's code-page bytes. No window has no caption;
+// Wine would read the desktop window's.
 std::string Win32Desktop::WindowText(platform::WindowId window, int bufferSize) {
-  if (bufferSize <= 0) return {};
+  if (window == 0 || bufferSize <= 0) return {};
   std::string buffer(static_cast<std::size_t>(bufferSize), '\0');
   GetWindowTextA(ToHandle(window), buffer.data(), bufferSize);
   buffer.resize(buffer.find('\0'));
