@@ -38,13 +38,12 @@ ComboBoxView::ComboBoxView(ui::TComboBox& comboBox)
     : comboBox_(comboBox),
       window_(MakeChildControl(L"COMBOBOX", ComboBoxStyle, comboBox)),
       attachment_(window_.get(), *this),
-      edit_(EditOf(window_.get())),
-      doubleClicks_(edit_, comboBox),
+      doubleClicks_(EditOf(window_.get()), comboBox),
       hint_(comboBox) {
   Place();
   ShowItems();
   hint_.Cover(window_.get());
-  hint_.Cover(edit_);
+  hint_.Cover(doubleClicks_.Edit());
 }
 
 // The model's height is the edit field's; the window also holds the list that drops down below it.

@@ -16,6 +16,8 @@ class EditDoubleClicks {
   EditDoubleClicks(const EditDoubleClicks&) = delete;
   EditDoubleClicks& operator=(const EditDoubleClicks&) = delete;
 
+  HWND Edit() const { return edit_; }
+
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                     DWORD_PTR comboBox);
@@ -41,7 +43,6 @@ class ComboBoxView : public ui::ComponentView, public ControlWindow {
   bool programChange_ = false;
   UniqueWindow window_;
   ControlAttachment attachment_;
-  HWND edit_;
   EditDoubleClicks doubleClicks_;
   ControlHint hint_;
 };

@@ -17,13 +17,13 @@ using QueryImageName = BOOL(WINAPI*)(HANDLE process, DWORD flags, LPWSTR name, P
 
 // Windows XP lacks the call, and the executable must still load there; the program asks for a
 // window's image only on later systems.
-QueryImageName QueryFullProcessImageName() {
+QueryImageName FindQueryImageName() {
   FARPROC found = GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "QueryFullProcessImageNameW");
   return reinterpret_cast<QueryImageName>(reinterpret_cast<void*>(found));
 }
 
 std::optional<std::wstring> ImageOf(DWORD processId) {
-  static const QueryImageName query = QueryFullProcessImageName();
+  static const QueryImageName query = FindQueryImageName();
   constexpr DWORD LimitedQuery = 0x1000;  // PROCESS_QUERY_LIMITED_INFORMATION, from Windows Vista on
   if (!query) return std::nullopt;
   UniqueKernelHandle process(OpenProcess(LimitedQuery, FALSE, processId));

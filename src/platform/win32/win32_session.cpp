@@ -38,7 +38,7 @@ std::optional<platform::PrivilegeId> Win32Session::LookupPrivilege(std::string_v
   return FromLuid(luid);
 }
 
-// The previous state is asked for, into room for the one entry, as the program has always done.
+// The previous state is read too, into room for the one entry adjusted.
 bool Win32Session::AdjustPrivilege(platform::TokenId token, platform::PrivilegeId privilege, unsigned attributes) {
   TOKEN_PRIVILEGES privileges{1, {{ToLuid(privilege), attributes}}};
   TOKEN_PRIVILEGES previous{};
