@@ -1,6 +1,7 @@
 #pragma once
 // The desktop port: windows, the pointer and the screen as the program sees them.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/types.h"
@@ -27,6 +28,24 @@ class Desktop {
   // Returns when the animation is over.
   virtual void AnimateWindow(WindowId window, unsigned milliseconds, unsigned flags) = 0;
   virtual void ShowWindow(WindowId window, int command) = 0;
+
+  // The foreground top-level window, or 0.
+  virtual WindowId ForegroundWindow() = 0;
+  // The caption read into a buffer of that many bytes: at most bufferSize - 1 bytes of it; empty
+  // when the window is 0 or has no caption.
+  virtual std::string WindowText(WindowId window, int bufferSize) = 0;
+  // The thread that created the window.
+  virtual ThreadId WindowThread(WindowId window) = 0;
+  // The program's own (window) thread.
+  virtual ThreadId CurrentThread() = 0;
+  // Shares (or stops sharing) the input state of thread `from` with thread `to`; false when refused.
+  virtual bool AttachThreadInput(ThreadId from, ThreadId to, bool attach) = 0;
+  // The focused window of the calling thread's input state (shared while attached), or 0.
+  virtual WindowId FocusedWindow() = 0;
+  virtual bool IsIconic(WindowId window) = 0;
+  // Asks for the window to come to the front. When the system agrees, the window is in front by
+  // the time this returns, so that key events sent next reach it.
+  virtual void SetForegroundWindow(WindowId window) = 0;
 };
 
 // Values of the desktop calls the program makes.

@@ -1,6 +1,8 @@
 #pragma once
 // The shell port: special folders.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/types.h"
 
@@ -19,6 +21,12 @@ class Shell {
  public:
   virtual ~Shell() = default;
   virtual FolderLocation LocateSpecialFolder(WindowId owner, int csidl) = 0;
+  // The shell opens a file, program, folder or address; no verb is the default verb. Returns the
+  // shell's result (above 32 for success).
+  virtual int Execute(WindowId owner, std::optional<std::string_view> verb, std::string_view file,
+                      std::string_view parameters, std::string_view directory, int show) = 0;
+  // Starts a program by command line, the way WinExec does; the result is not needed.
+  virtual void StartCommandLine(std::string_view commandLine, int show) = 0;
 };
 
 constexpr int CSIDL_PERSONAL = 5;

@@ -42,8 +42,24 @@ TFmain::TFmain() : TForm("TFmain") {
   TrayIcon1->OnClick = Handler(this, &TFmain::TrayIcon1Click);
   TrayIcon1->OnDblClick = Handler(this, &TFmain::TrayIcon1DblClick);
 
+  SpSharedRecoContext1 = Create<ui::TSpSharedRecoContext>();
+  SpSharedRecoContext1->SetName("SpSharedRecoContext1");
+  SpSharedRecoContext1->OnRecognition = [this](ui::TComponent* sender, int stream, std::int64_t position, int type,
+                                               platform::SpeechResult& result) {
+    SpSharedRecoContext1Recognition(sender, stream, position, type, result);
+  };
+  SpSharedRecoContext1->OnAudioLevel = [this](ui::TComponent* sender, int stream, std::int64_t position, int level) {
+    SpSharedRecoContext1AudioLevel(sender, stream, position, level);
+  };
+
   Timer1 = Create<ui::TTimer>();
   Timer1->SetName("Timer1");
+  Timer1->OnTimer = Handler(this, &TFmain::Timer1Timer);
+
+  ADOTable1 = AddTable("ADOTable1");
+  ADOTable2 = AddTable("ADOTable2");
+  ADOTable3 = AddTable("ADOTable3");
+  ADOTable4 = AddTable("ADOTable4");
 
   OnCreate = Handler(this, &TFmain::FormCreate);
   OnShow = Handler(this, &TFmain::FormShow);
@@ -51,6 +67,7 @@ TFmain::TFmain() : TForm("TFmain") {
   OnClose = [this](ui::TComponent* sender, ui::TCloseAction& action) { FormClose(sender, action); };
   OnDestroy = Handler(this, &TFmain::FormDestroy);
   SetMessageMethod(platform::WM_SYSCOMMAND, [this](ui::TMessage& message) { HandleSysCommand(message); });
+  SetMessageMethod(platform::WM_COPYDATA, [this](ui::TMessage& message) { HandleCopyData(message); });
 }
 
 void TFmain::MakeToolBar() {
@@ -76,6 +93,8 @@ void TFmain::MakeToolBar() {
   ToolButton1 = AddToolButton("ToolButton1", "", -1);
   TBStart = AddToolButton("TBStart", "开始输入", 0);
   TBStop = AddToolButton("TBStop", "停止输入", 1);
+  TBStart->OnClick = Handler(this, &TFmain::TBStartClick);
+  TBStop->OnClick = Handler(this, &TFmain::TBStopClick);
   ToolButton2 = AddToolButton("ToolButton2", "", -1);
   TBDict = AddToolButton("TBDict", "语音词典", 2);
   ToolButton3 = AddToolButton("ToolButton3", "", -1);
@@ -111,11 +130,32 @@ void TFmain::MakeCandidatePanel() {
   TabSheet1->SetName("TabSheet1");
   TabSheet1->SetCaption("语音选字");
   TabSheet1->SetPageControl(PageControl1);
+  ComboBox1 = AddCandidateControl<ui::TComboBox>("ComboBox1", TabSheet1, 62, 0, 69, 21, "已识别的汉字,双击发送.");
+  ListBox1 = AddCandidateControl<ui::TListBox>("ListBox1", TabSheet1, 3, 39, 47, 71, "单击选中,双击发送.");
+  ListBox2 = AddCandidateControl<ui::TListBox>("ListBox2", TabSheet1, 55, 39, 74, 71, "单击选中,双击发送.");
   TabSheet2 = Create<ui::TTabSheet>();
   TabSheet2->SetName("TabSheet2");
   TabSheet2->SetCaption("鼠标选字");
   TabSheet2->SetPageControl(PageControl1);
   PageControl1->SetActivePage(TabSheet1);
+}
+
+template <class Control>
+Control* TFmain::AddCandidateControl(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
+                                     const char* hint) {
+  auto* control = Create<Control>();
+  control->SetName(name);
+  control->SetBounds(left, top, width, height);
+  control->SetHint(hint);
+  control->SetShowHint(true);
+  control->SetParent(page);
+  return control;
+}
+
+ui::TADOTable* TFmain::AddTable(const char* name) {
+  auto* table = Create<ui::TADOTable>();
+  table->SetName(name);
+  return table;
 }
 
 }  // namespace vocamira

@@ -5,6 +5,7 @@
 #include "shell/settings.h"
 #include "shell/tray_sweep.h"
 #include "shell/umain.h"
+#include "speech/companion_link.h"
 
 namespace vocamira {
 
@@ -17,6 +18,9 @@ void TFmain::FormCreate(ui::TComponent*) {
   TargetWindow = 0;
   TargetFocus = 0;
   WinMajorVersion = static_cast<int>(Os().system.Version().major);
+  if (WinMajorVersion < 6) SetUpRecognizer();
+  if (WinMajorVersion >= 6) StartCompanion();
+  OpenVocabularyTables();
   EnsureSettingsFolder();
   LoadSettings();
 }
@@ -53,11 +57,13 @@ void TFmain::NClose1Click(ui::TComponent*) { ui::Application->Terminate(); }
 void TFmain::FormCloseQuery(ui::TComponent*, bool&) {}
 
 void TFmain::FormClose(ui::TComponent*, ui::TCloseAction&) {
+  EndCompanion();
   constexpr unsigned FadeMilliseconds = 1500;
   Os().desktop.AnimateWindow(Handle(), FadeMilliseconds, platform::AW_HIDE | platform::AW_BLEND);
 }
 
 void TFmain::FormDestroy(ui::TComponent*) {
+  EndCompanion();
   TargetWindow = 0;
   TargetFocus = 0;
   std::string appDataFolder = GetAppDataFolder();

@@ -1,15 +1,22 @@
 #pragma once
 // Unit Umain: the main window TFmain, its components in the form's order, its handlers, and the
 // globals that the program's parts share.
+#include <memory>
 #include <string>
+#include <string_view>
 
+#include "platform/speech.h"
 #include "platform/types.h"
+#include "speech/voice_commands.h"
+#include "ui/ado_table.h"
 #include "ui/form.h"
 #include "ui/image_list.h"
+#include "ui/list_controls.h"
 #include "ui/menu.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
 #include "ui/progress_bar.h"
+#include "ui/sp_shared_reco_context.h"
 #include "ui/timer.h"
 #include "ui/toolbar.h"
 #include "ui/tray_icon.h"
@@ -25,6 +32,9 @@ extern platform::WindowId TargetFocus;
 extern std::string AppDataFolder;
 
 enum class InputMode { DirectTyping, SelectCharacters };
+
+// How a speech failure decides whether the speech engine is installed.
+enum class SpeechEngineProbe { SapiFile, EngineFolder, VersionOrSapiFile };
 
 class TFmain : public ui::TForm {
  public:
@@ -43,6 +53,9 @@ class TFmain : public ui::TForm {
   ui::TPanel* Panel2;
   ui::TPageControl* PageControl1;
   ui::TTabSheet* TabSheet1;
+  ui::TComboBox* ComboBox1;
+  ui::TListBox* ListBox1;
+  ui::TListBox* ListBox2;
   ui::TTabSheet* TabSheet2;
   ui::TProgressBar* ProgressBar1;
   ui::TImageList* ImageList1;
@@ -87,7 +100,12 @@ class TFmain : public ui::TForm {
   ui::TMenuItem* NHelp7;
   ui::TMenuItem* NClose1;
   ui::TTrayIcon* TrayIcon1;
+  ui::TSpSharedRecoContext* SpSharedRecoContext1;
   ui::TTimer* Timer1;
+  ui::TADOTable* ADOTable1;
+  ui::TADOTable* ADOTable2;
+  ui::TADOTable* ADOTable3;
+  ui::TADOTable* ADOTable4;
 
   // Lifecycle (shell/main_lifecycle.cpp).
   void FormCreate(ui::TComponent* Sender);
@@ -101,12 +119,57 @@ class TFmain : public ui::TForm {
   void NHideMenuClick(ui::TComponent* Sender);
   void NClose1Click(ui::TComponent* Sender);
 
+  // Target tracking and input injection (speech/target_tracking.cpp, speech/key_menu_items.cpp).
+  void Timer1Timer(ui::TComponent* Sender);
+  platform::WindowId GetTargetFocus();
+  void TypeTextToWindow(platform::WindowId target, std::string_view text);
+  void NEnter1Click(ui::TComponent* Sender);
+  void NSpace1Click(ui::TComponent* Sender);
+  void NBackspace1Click(ui::TComponent* Sender);
+  void NDelete1Click(ui::TComponent* Sender);
+  void NDeleteAllClick(ui::TComponent* Sender);
+  void NQQCtrlEnter1Click(ui::TComponent* Sender);
+  void NMSNEnter1Click(ui::TComponent* Sender);
+
+  // Recogniser control (speech/recogniser_control.cpp, speech/speech_failures.cpp).
+  void SetUpRecognizer();
+  void StartInput(SpeechEngineProbe probe);
+  void StopInput(SpeechEngineProbe probe, int balloonTimeout);
+  void NStartClick(ui::TComponent* Sender);
+  void NStopClick(ui::TComponent* Sender);
+  void TBStartClick(ui::TComponent* Sender);
+  void TBStopClick(ui::TComponent* Sender);
+  void SpSharedRecoContext1AudioLevel(ui::TComponent* ASender, int StreamNumber, std::int64_t StreamPosition,
+                                      int AudioLevel);
+  void ReportSpeechFailure(SpeechEngineProbe probe);
+  void EngineNotInstalledMessage();
+  void MicrophoneCheckMessage();
+
+  // Vocabulary tables and candidate lookups (candidates/vocabulary_tables.cpp, candidates/candidate_lists.cpp).
+  void OpenVocabularyTables();
+  void ShowWords(std::string_view text, ui::TListBox& target);
+  void RefreshCandidateLists();
+
+  // Recognition dispatch (speech/recognition_dispatch.cpp) and the voice commands' actions
+  // (speech/voice_actions.cpp, speech/session_commands.cpp).
+  void SpSharedRecoContext1Recognition(ui::TComponent* ASender, int StreamNumber, std::int64_t StreamPosition,
+                                       int RecognitionType, platform::SpeechResult& Result);
+  void DispatchRecognizedText(std::string Text);
+  void RefreshRecognizedCandidates(const std::string& Text);
+  bool RunVoiceCommand(std::string& Text);
+  void TypeRecognizedText(const std::string& Text);
+  void PressChatSendKeys();
+  // The companion recogniser's texts (speech/recognized_text_message.cpp).
+  void HandleCopyData(ui::TMessage& Message);
+
   // Settings applied at start (shell/load_settings.cpp).
   void LoadSettings();
   // Transparency (shell/transparency.cpp).
   void ApplyTransparencyLevel(int level);
   // Input modes (speech/input_mode.cpp).
   void ApplyInputMode(InputMode mode);
+  // The mode button's image 8 is DirectTyping; any other image counts as SelectCharacters.
+  InputMode CurrentInputMode() const;
 
  private:
   void MakeToolBar();
@@ -119,7 +182,22 @@ class TFmain : public ui::TForm {
   // Left and top that put the window at the work area's bottom-right corner.
   void DockToWorkArea();
   void ShowIfHidden();
+  ui::TADOTable* AddTable(const char* name);
+  // The three steps of RefreshCandidateLists.
+  void ShowHomophones();
+  void ShowWordsOfRecognizedText();
+  void AppendHomophonesToRecognizedList();
+  void RunVoiceAction(const VoiceAction& action, std::string& text);
+  void OpenWithShell(std::string_view file);
+  void EndSession(VoiceActionKind kind, std::string& text);
+  template <class Control>
+  Control* AddCandidateControl(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
+                               const char* hint);
+  // The four controls that show whether input is started.
+  void ShowInputState(bool started);
+  bool SpeechEngineInstalled(SpeechEngineProbe probe);
 
+  std::unique_ptr<platform::SpeechGrammar> DictationGrammar;
   int WinMajorVersion = 0;
 };
 

@@ -18,4 +18,8 @@ void TFmain::ApplyInputMode(InputMode mode) {
   DockToWorkArea();
 }
 
+InputMode TFmain::CurrentInputMode() const {
+  return TBZhidaXuanZi->ImageIndex() == 8 ? InputMode::DirectTyping : InputMode::SelectCharacters;
+}
+
 }  // namespace vocamira

@@ -2,10 +2,7 @@
 
 namespace ui {
 
-TComponent::~TComponent() {
-  DestroyComponents();
-  view_.reset();
-}
+TComponent::~TComponent() { DestroyViews(); }
 
 void TComponent::DestroyComponents() {
   while (!owned_.empty()) {

@@ -48,6 +48,12 @@ class TComponent {
   }
   virtual std::unique_ptr<ComponentView> MakeView(ViewFactory&) { return nullptr; }
   void DestroyComponents();
+  // Destroys the owned components and then this component's view; a class whose view may still
+  // call into it calls this from its own destructor, before its members go.
+  void DestroyViews() {
+    DestroyComponents();
+    view_.reset();
+  }
 
  private:
   std::string name_;

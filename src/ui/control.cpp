@@ -68,7 +68,8 @@ void TWinControl::ShowingChanged() {
 void TWinControl::Realign() {
   if (realigning_) return;
   realigning_ = true;
-  int left = 0, top = 0, right = ClientWidth(), bottom = ClientHeight();
+  int inset = ClientInset();
+  int left = inset, top = inset, right = inset + ClientWidth(), bottom = inset + ClientHeight();
   auto place = [](TControl* c, int l, int t, int w, int h) { c->SetBounds(l, t, std::max(w, 0), std::max(h, 0)); };
   for (TAlign pass : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
     for (TControl* c : controls_) {

@@ -71,9 +71,11 @@ class TControl : public TComponent {
 class TWinControl : public TControl {
  public:
   const std::vector<TControl*>& Controls() const { return controls_; }
-  // The client area's size: the bounds less what a frame adds.
-  virtual int ClientWidth() const { return Width(); }
-  virtual int ClientHeight() const { return Height(); }
+  // The client area's size: the bounds less what a frame adds, and less the inset on each side.
+  virtual int ClientWidth() const { return Width() - 2 * ClientInset(); }
+  virtual int ClientHeight() const { return Height() - 2 * ClientInset(); }
+  // What borders drawn inside the control take from each side of its client area.
+  virtual int ClientInset() const { return 0; }
   // Places the aligned children inside the client area, in the order they were added.
   void Realign();
 

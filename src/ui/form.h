@@ -37,6 +37,13 @@ struct TMessage {
   bool passedOn = false;  // the method left the message to the platform's own handling
 };
 
+// The data of a WM_COPYDATA message: a number of the sender's and a block of bytes.
+struct TCopyDataStruct {
+  std::uintptr_t dwData = 0;
+  std::uint32_t cbData = 0;
+  const void* lpData = nullptr;
+};
+
 using TCloseEvent = std::function<void(TComponent* sender, TCloseAction& action)>;
 using TCloseQueryEvent = std::function<void(TComponent* sender, bool& canClose)>;
 using TMessageMethod = std::function<void(TMessage& message)>;
@@ -44,6 +51,8 @@ using TMessageMethod = std::function<void(TMessage& message)>;
 class TForm : public TWinControl {
  public:
   explicit TForm(std::string className);
+  // The window goes before the message methods and events that it calls.
+  ~TForm() override { DestroyViews(); }
 
   // The window class name the platform registers for this form.
   const std::string& ClassName() const { return className_; }

@@ -14,6 +14,11 @@ class TPanel : public TWinControl {
   void SetBevelInner(TBevelCut cut) { bevelInner_ = cut; }
   TBevelKind BevelKind() const { return bevelKind_; }
   void SetBevelKind(TBevelKind kind) { bevelKind_ = kind; }
+  // A one-pixel bevel for each cut, and two for the bevel edges of a bevel kind.
+  int ClientInset() const override {
+    return (bevelOuter_ != TBevelCut::bvNone) + (bevelInner_ != TBevelCut::bvNone) +
+           (bevelKind_ != TBevelKind::bkNone ? 2 : 0);
+  }
 
  protected:
   std::unique_ptr<ComponentView> MakeView(ViewFactory& factory) override { return factory.MakeView(*this); }

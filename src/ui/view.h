@@ -19,6 +19,9 @@ class TImageList;
 class TPopupMenu;
 class TTrayIcon;
 class TTimer;
+class TListBox;
+class TComboBox;
+class TADOTable;
 
 // What of a component's state changed, so that its view can bring that part up to date.
 enum class Aspect {
@@ -35,6 +38,8 @@ enum class Aspect {
   AlphaBlend,
   Interval,
   ZOrder,
+  Items,
+  ItemIndex,
 };
 
 class ComponentView {
@@ -85,6 +90,8 @@ class ViewFactory {
   virtual std::unique_ptr<PopupMenuView> MakeView(TPopupMenu&) = 0;
   virtual std::unique_ptr<TrayIconView> MakeView(TTrayIcon&) = 0;
   virtual std::unique_ptr<ComponentView> MakeView(TTimer&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TListBox&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TComboBox&) = 0;
   virtual FrameExtents FormFrame(const TForm&) = 0;
 };
 

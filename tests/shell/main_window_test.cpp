@@ -47,6 +47,10 @@ TEST_F(MainWindowTest, HoldsItsComponentsInTheFormsOrderAndState) {
     EXPECT_THAT(Captions(*Fmain->NRunSet), ElementsAre("开机自动运行", "开机手动运行"));
     EXPECT_THAT(Captions(*Fmain->NHelp), ElementsAre("1.快速入门", "2.语音命令", "3.标点符号", "4.提高识别率",
                                                      "5.多用户使用", "6.配置说明", "7.常见问题"));
+    EXPECT_EQ(Fmain->NEnter1->Hint(), "点击模拟键盘按[回车]键");
+    EXPECT_EQ(Fmain->NDeleteAll->Hint(), "");
+    EXPECT_EQ(Fmain->NMSNEnter1->Hint(), "点击模拟键盘[Enter]键在MSN,Skype中发送消息");
+    EXPECT_EQ(Fmain->NXuanZi->Hint(), "点击切换到选字模式[朗读后出现侯选字词列表,双击输入]");
     EXPECT_TRUE(Fmain->NStart->Checked());
     EXPECT_FALSE(Fmain->NStop->Checked());
     EXPECT_FALSE(Fmain->TBStart->Down());

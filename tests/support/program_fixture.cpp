@@ -1,8 +1,16 @@
 #include "support/program_fixture.h"
 
 #include "shell/program_main.h"
+#include "support/vocabulary_fixture.h"
 
 namespace vocamira::testing {
+
+ProgramTest::ProgramTest() {
+  InstallVocabulary(SmallVocabulary);
+  sim.files.AddFile(ProgramFolder + "iime.pwd", std::string(VocabularyPassword) + "\r\n");
+}
+
+void ProgramTest::InstallVocabulary(std::string_view database) { sim.files.AddFile(ProgramFolder + "iime.mdb", database); }
 
 void ProgramTest::RunProgram(std::function<void()> whileRunning) {
   sim.backend.whileRunning = std::move(whileRunning);
@@ -11,6 +19,24 @@ void ProgramTest::RunProgram(std::function<void()> whileRunning) {
 
 std::string ProgramTest::SettingsPath() const {
   return sim.shell.folders.at(platform::CSIDL_APPDATA).path + "\\Vocamira2009\\set.ini";
+}
+
+platform::WindowId ProgramTest::RunCompanion() {
+  sim.files.AddFile(ProgramFolder + "Quorvel.exe", "MZ");
+  platform::ProcessId companion = sim.processes.Add(ProgramFolder + "Quorvel.exe");
+  return sim.desktop.AddWindow({.className = "QuorvelWindow", .caption = "Quorvel", .thread = 40, .process = companion});
+}
+
+std::intptr_t ProgramTest::SendRecognizedText(std::string_view text, platform::WindowId sender) {
+  std::string bytes(text);
+  bytes += '\0';
+  return SendCopyData({.dwData = 1, .cbData = static_cast<std::uint32_t>(bytes.size()), .lpData = bytes.data()}, sender);
+}
+
+std::intptr_t ProgramTest::SendCopyData(const ui::TCopyDataStruct& data, platform::WindowId sender) {
+  ui::TMessage message{.Msg = platform::WM_COPYDATA, .WParam = sender, .LParam = &data};
+  ui::Application->Guard([&] { Fmain->DispatchMessage(message); });
+  return message.Result;
 }
 
 platform::WindowId ProgramTest::AddNotificationArea(platform::Rect rect) {

@@ -14,9 +14,15 @@
 
 namespace vocamira::testing {
 
+inline const std::string ProgramFolder = "C:\\Program Files\\Vocamira2009\\";
+
 class ProgramTest : public ::testing::Test {
  protected:
   sim::SimPlatform sim;
+
+  // The program's folder holds a small vocabulary database and its password.
+  ProgramTest();
+  void InstallVocabulary(std::string_view database);
 
   // The whole program: start-up, `whileRunning` inside the message loop, and the end.
   void RunProgram(std::function<void()> whileRunning = {});
@@ -26,6 +32,11 @@ class ProgramTest : public ::testing::Test {
   std::optional<std::string> SettingsText() const { return sim.files.Content(SettingsPath()); }
   void StoreSettings(std::string_view text) { sim.files.AddFile(SettingsPath(), text); }
 
+  // The companion recogniser beside the executable, running, with a window; returns the window.
+  platform::WindowId RunCompanion();
+  // A recognised text as a sender's WM_COPYDATA: the bytes and a NUL; returns the message's result.
+  std::intptr_t SendRecognizedText(std::string_view text, platform::WindowId sender);
+  std::intptr_t SendCopyData(const ui::TCopyDataStruct& data, platform::WindowId sender);
   // A taskbar with a notification area of that rectangle.
   platform::WindowId AddNotificationArea(platform::Rect rect);
   // The main window as the simulated desktop shows it.

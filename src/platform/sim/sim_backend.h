@@ -50,6 +50,8 @@ class SimBackend : public ui::Backend, public ui::ViewFactory, public ui::EventL
   std::unique_ptr<ui::PopupMenuView> MakeView(ui::TPopupMenu& menu) override;
   std::unique_ptr<ui::TrayIconView> MakeView(ui::TTrayIcon& icon) override;
   std::unique_ptr<ui::ComponentView> MakeView(ui::TTimer& timer) override;
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TListBox&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TComboBox&) override { return nullptr; }
   ui::FrameExtents FormFrame(const ui::TForm& form) override;
 
  private:

@@ -1,5 +1,7 @@
 #include "platform/sim/sim_desktop.h"
 
+#include <algorithm>
+
 namespace sim {
 
 platform::WindowId SimDesktop::AddWindow(SimWindow window) {
@@ -66,6 +68,58 @@ void SimDesktop::AnimateWindow(platform::WindowId window, unsigned milliseconds,
 void SimDesktop::ShowWindow(platform::WindowId window, int command) {
   showCommands.push_back({window, command});
   if (SimWindow* found = Window(window)) found->visible = command != platform::SW_HIDE;
+}
+
+platform::WindowId SimDesktop::AddProgramWindow(std::string caption, platform::ThreadId thread,
+                                               platform::WindowId* focusedChild) {
+  platform::WindowId window = AddWindow({.className = "Edit", .caption = std::move(caption), .visible = true,
+                                         .thread = thread, .process = thread * 10});
+  platform::WindowId child = AddWindow({.className = "Edit", .visible = true, .parent = window, .thread = thread,
+                                        .process = thread * 10});
+  focus[thread] = child;
+  foreground = window;
+  if (focusedChild) *focusedChild = child;
+  return window;
+}
+
+std::string SimDesktop::WindowText(platform::WindowId window, int bufferSize) {
+  const SimWindow* found = Window(window);
+  if (!found || bufferSize <= 0) return {};
+  return found->caption.substr(0, static_cast<std::size_t>(bufferSize - 1));
+}
+
+platform::ThreadId SimDesktop::WindowThread(platform::WindowId window) {
+  const SimWindow* found = Window(window);
+  return found ? found->thread : 0;
+}
+
+// Sharing input with no thread, with the program's own thread or with a refusing one fails.
+bool SimDesktop::AttachThreadInput(platform::ThreadId from, platform::ThreadId to, bool attach) {
+  attachments.emplace_back(to, attach);
+  if (to == 0 || to == from || std::find(refusingAttach.begin(), refusingAttach.end(), to) != refusingAttach.end()) {
+    return false;
+  }
+  if (attach) {
+    attachedTo_ = to;
+  } else {
+    attachedTo_.reset();
+  }
+  return true;
+}
+
+platform::WindowId SimDesktop::FocusedWindow() {
+  auto found = focus.find(attachedTo_.value_or(ProgramThread));
+  return found == focus.end() ? 0 : found->second;
+}
+
+bool SimDesktop::IsIconic(platform::WindowId window) {
+  const SimWindow* found = Window(window);
+  return found && found->iconic;
+}
+
+void SimDesktop::SetForegroundWindow(platform::WindowId window) {
+  foregroundRequests.push_back(window);
+  if (Window(window)) foreground = window;
 }
 
 }  // namespace sim

@@ -23,6 +23,7 @@ struct SimWindow {
   platform::ProcessId process = ProgramProcess;
   int alpha = 255;  // 255 while the window is not layered
   int raised = 0;   // times it was brought to the top of the window order
+  bool iconic = false;
 };
 
 class SimDesktop : public platform::Desktop {
@@ -56,6 +57,17 @@ class SimDesktop : public platform::Desktop {
   std::vector<ShowCommand> showCommands;
   std::vector<Redraw> redraws;
 
+  // Foreground and focus: the window in front, the focused window of each thread, the threads
+  // whose input cannot be shared, and every attach (true) and detach (false) in order.
+  platform::WindowId foreground = 0;
+  std::map<platform::ThreadId, platform::WindowId> focus;
+  std::vector<platform::ThreadId> refusingAttach;
+  std::vector<std::pair<platform::ThreadId, bool>> attachments;
+  std::vector<platform::WindowId> foregroundRequests;
+  // Adds a top-level window of another program, with a focused child control, and brings it to
+  // the front; returns the top-level window.
+  platform::WindowId AddProgramWindow(std::string caption, platform::ThreadId thread, platform::WindowId* focusedChild = nullptr);
+
   platform::WindowId FindWindow(std::optional<std::string_view> className, std::optional<std::string_view> caption) override;
   platform::WindowId FindChildWindow(platform::WindowId parent, std::string_view className) override;
   std::optional<platform::Rect> WindowRect(platform::WindowId window) override;
@@ -66,8 +78,17 @@ class SimDesktop : public platform::Desktop {
   void RedrawWindow(platform::WindowId window, unsigned flags) override { redraws.push_back({window, flags}); }
   void AnimateWindow(platform::WindowId window, unsigned milliseconds, unsigned flags) override;
   void ShowWindow(platform::WindowId window, int command) override;
+  platform::WindowId ForegroundWindow() override { return foreground; }
+  std::string WindowText(platform::WindowId window, int bufferSize) override;
+  platform::ThreadId WindowThread(platform::WindowId window) override;
+  platform::ThreadId CurrentThread() override { return ProgramThread; }
+  bool AttachThreadInput(platform::ThreadId from, platform::ThreadId to, bool attach) override;
+  platform::WindowId FocusedWindow() override;
+  bool IsIconic(platform::WindowId window) override;
+  void SetForegroundWindow(platform::WindowId window) override;
 
  private:
+  std::optional<platform::ThreadId> attachedTo_;
   std::map<platform::WindowId, SimWindow> windows_;
   platform::WindowId nextId_ = 0x10010;
 };

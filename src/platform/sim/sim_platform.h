@@ -5,7 +5,12 @@
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_dialogs.h"
 #include "platform/sim/sim_files.h"
+#include "platform/sim/sim_input.h"
+#include "platform/sim/sim_processes.h"
+#include "platform/sim/sim_session.h"
 #include "platform/sim/sim_shell.h"
+#include "platform/sim/sim_speech.h"
+#include "platform/sim/text_database.h"
 #include "platform/sim/sim_system.h"
 
 namespace sim {
@@ -16,8 +21,14 @@ struct SimPlatform {
   SimShell shell;
   SimDialogs dialogs;
   SimSystem system;
+  SimInput input{desktop};
+  SimCodePage codePage;
+  SimSpeech speech;
+  TextDatabase database{[this](std::string_view path) { return files.Content(path); }};
+  SimSession session;
+  SimProcesses processes{desktop};
   SimBackend backend{desktop};
-  platform::Ports ports{desktop, files, shell, dialogs, system};
+  platform::Ports ports{desktop, files, shell, dialogs, system, input, codePage, speech, database, session, processes};
 
   // The shell's special folders and the executable's folder exist on the simulated disk.
   SimPlatform() {

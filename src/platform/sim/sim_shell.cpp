@@ -17,4 +17,11 @@ platform::FolderLocation SimShell::LocateSpecialFolder(platform::WindowId owner,
   return folder == folders.end() ? platform::FolderLocation{} : folder->second;
 }
 
+int SimShell::Execute(platform::WindowId owner, std::optional<std::string_view> verb, std::string_view file,
+                      std::string_view parameters, std::string_view directory, int show) {
+  opens.push_back({owner, verb ? std::optional<std::string>(*verb) : std::nullopt, std::string(file),
+                   std::string(parameters), std::string(directory), show});
+  return executeResult;
+}
+
 }  // namespace sim

@@ -1,6 +1,8 @@
 #pragma once
 // The simulated shell: special folders that a test may move or take away.
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/shell.h"
@@ -15,7 +17,29 @@ class SimShell : public platform::Shell {
   // The owner window of every location request, in order.
   std::vector<platform::WindowId> owners;
 
+  struct Open {
+    platform::WindowId owner;
+    std::optional<std::string> verb;
+    std::string file;
+    std::string parameters;
+    std::string directory;
+    int show;
+  };
+  struct CommandLine {
+    std::string commandLine;
+    int show;
+  };
+  std::vector<Open> opens;
+  std::vector<CommandLine> commandLines;
+  // What the shell answers an open with.
+  int executeResult = 42;
+
   platform::FolderLocation LocateSpecialFolder(platform::WindowId owner, int csidl) override;
+  int Execute(platform::WindowId owner, std::optional<std::string_view> verb, std::string_view file,
+              std::string_view parameters, std::string_view directory, int show) override;
+  void StartCommandLine(std::string_view commandLine, int show) override {
+    commandLines.push_back({std::string(commandLine), show});
+  }
 };
 
 }  // namespace sim

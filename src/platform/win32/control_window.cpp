@@ -44,11 +44,11 @@ DWORD ChildStyle(const ui::TControl& control) {
   return style;
 }
 
-UniqueWindow MakeChildControl(const wchar_t* className, DWORD style, const ui::TControl& control) {
+UniqueWindow MakeChildControl(const wchar_t* className, DWORD style, const ui::TControl& control, DWORD exStyle) {
   RECT r = BoundsOf(control);
-  HWND window =
-      CreateWindowExW(ChildExStyle, className, nullptr, ChildStyle(control) | style, r.left, r.top, r.right - r.left,
-                      r.bottom - r.top, ParentHandle(control), nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND window = CreateWindowExW(ChildExStyle | exStyle, className, nullptr, ChildStyle(control) | style, r.left, r.top,
+                                r.right - r.left, r.bottom - r.top, ParentHandle(control), nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont(control)), FALSE);
   return UniqueWindow(window);
 }

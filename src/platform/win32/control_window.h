@@ -44,7 +44,7 @@ RECT BoundsOf(const ui::TControl& control);
 
 // A child window of a system control class for the control, in the control's bounds, visibility
 // and state, using its form's font.
-UniqueWindow MakeChildControl(const wchar_t* className, DWORD style, const ui::TControl& control);
+UniqueWindow MakeChildControl(const wchar_t* className, DWORD style, const ui::TControl& control, DWORD exStyle = 0);
 // The window styles every child window of a control carries.
 DWORD ChildStyle(const ui::TControl& control);
 // A child does not report its destruction to its parent: at the program's end a form's controls go

@@ -42,6 +42,12 @@ void Centre(ui::TForm& form) {
   form.SetBounds(left, top, form.Width(), form.Height());
 }
 
+// The sender's block stays valid until the message returns, so the form reads it in place.
+ui::TCopyDataStruct CopyDataOf(LPARAM lParam) {
+  const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+  return {data.dwData, data.cbData, data.lpData};
+}
+
 }  // namespace
 
 FormView::FormView(ui::TForm& form, WindowClasses& classes, HWND applicationWindow)
@@ -105,8 +111,13 @@ void FormView::ApplyAlphaBlend() {
 
 // A message method that raised an exception has taken the message: its exception is shown and
 // the default handling does not run, as after a method that returned normally.
-bool FormView::PassToForm(UINT message, WPARAM wParam, LRESULT& result) {
+bool FormView::PassToForm(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   ui::TMessage formMessage{message, wParam, nullptr, 0, false};
+  ui::TCopyDataStruct copyData;
+  if (message == WM_COPYDATA) {
+    copyData = CopyDataOf(lParam);
+    formMessage.LParam = &copyData;
+  }
   bool taken = true;
   ui::Application->Guard([&] { taken = form_.DispatchMessage(formMessage); });
   result = formMessage.Result;
@@ -126,7 +137,7 @@ LRESULT FormView::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     return 0;
   }
   LRESULT result = 0;
-  if (PassToForm(message, wParam, result)) return result;
+  if (PassToForm(message, wParam, lParam, result)) return result;
   if (message == WM_WINDOWPOSCHANGED) TakeBounds(window);
   if (auto handled = HandleContainerMessage(window, form_, message, wParam, lParam)) return *handled;
   return DefWindowProcW(window, message, wParam, lParam);

@@ -1,6 +1,7 @@
 #pragma once
 // The view of a form: a top-level window of the form's own class. The messages of the window go
-// first to the form's message methods; a close request becomes the form's Close.
+// first to the form's message methods (a WM_COPYDATA with its data block as the form's TCopyDataStruct);
+// a close request becomes the form's Close.
 #include "platform/win32/control_window.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/window.h"
@@ -23,7 +24,7 @@ class FormView : public ui::WindowView, public ControlWindow, public MessageHand
  private:
   void Show();
   void ApplyAlphaBlend();
-  bool PassToForm(UINT message, WPARAM wParam, LRESULT& result);
+  bool PassToForm(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   void TakeBounds(HWND window);
 
   ui::TForm& form_;

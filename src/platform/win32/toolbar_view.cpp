@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/win32/control_hint.h"
 #include "platform/win32/image_list_view.h"
 #include "platform/win32/wide.h"
-#include "text/cp936.h"
 #include "ui/image_list.h"
 
 namespace win32 {
@@ -17,15 +17,6 @@ constexpr int ButtonHeight = 22;
 HIMAGELIST ImagesOf(const ui::TToolBar& toolBar) {
   auto* images = toolBar.Images() ? dynamic_cast<ImageListView*>(toolBar.Images()->View()) : nullptr;
   return images ? images->Handle() : nullptr;
-}
-
-// A hint is its short part, shown as the tooltip, then "|" and the long part; a trail byte of a
-// double-byte character may equal "|", so the search goes by character.
-std::string_view ShortHint(std::string_view hint) {
-  for (std::size_t at = 0; at < hint.size(); at += text::CharLength(hint, at)) {
-    if (hint[at] == '|') return hint.substr(0, at);
-  }
-  return hint;
 }
 
 BYTE StateOf(const ui::TToolButton& button) {

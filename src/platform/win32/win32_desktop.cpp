@@ -19,6 +19,16 @@ std::optional<std::wstring> WideOrAny(std::optional<std::string_view> name) {
   return Wide(*name);
 }
 
+// Wine brings a window of another process to the front asynchronously: key events sent at once
+// would still reach the old foreground thread. On Windows the change is immediate and the first
+// look ends the wait.
+void WaitUntilInFront(HWND window) {
+  constexpr DWORD Longest = 500;
+  constexpr DWORD Poll = 10;
+  DWORD start = GetTickCount();
+  while (GetForegroundWindow() != window && GetTickCount() - start < Longest) ::Sleep(Poll);
+}
+
 }  // namespace
 
 platform::WindowId Win32Desktop::FindWindow(std::optional<std::string_view> className,
@@ -63,5 +73,36 @@ void Win32Desktop::AnimateWindow(platform::WindowId window, unsigned millisecond
 }
 
 void Win32Desktop::ShowWindow(platform::WindowId window, int command) { ::ShowWindow(ToHandle(window), command); }
+
+platform::WindowId Win32Desktop::ForegroundWindow() { return ToWindowId(GetForegroundWindow()); }
+
+// The ANSI call: the program compares the caption's code-page bytes. No window has no caption;
+// Wine would read the desktop window's.
+std::string Win32Desktop::WindowText(platform::WindowId window, int bufferSize) {
+  if (window == 0 || bufferSize <= 0) return {};
+  std::string buffer(static_cast<std::size_t>(bufferSize), '\0');
+  GetWindowTextA(ToHandle(window), buffer.data(), bufferSize);
+  buffer.resize(buffer.find('\0'));
+  return buffer;
+}
+
+platform::ThreadId Win32Desktop::WindowThread(platform::WindowId window) {
+  return GetWindowThreadProcessId(ToHandle(window), nullptr);
+}
+
+platform::ThreadId Win32Desktop::CurrentThread() { return GetCurrentThreadId(); }
+
+bool Win32Desktop::AttachThreadInput(platform::ThreadId from, platform::ThreadId to, bool attach) {
+  return ::AttachThreadInput(from, to, attach) != FALSE;
+}
+
+platform::WindowId Win32Desktop::FocusedWindow() { return ToWindowId(GetFocus()); }
+
+bool Win32Desktop::IsIconic(platform::WindowId window) { return ::IsIconic(ToHandle(window)) != FALSE; }
+
+void Win32Desktop::SetForegroundWindow(platform::WindowId window) {
+  HWND handle = ToHandle(window);
+  if (::SetForegroundWindow(handle)) WaitUntilInFront(handle);
+}
 
 }  // namespace win32

@@ -17,6 +17,14 @@ class Win32Desktop : public platform::Desktop {
   void RedrawWindow(platform::WindowId window, unsigned flags) override;
   void AnimateWindow(platform::WindowId window, unsigned milliseconds, unsigned flags) override;
   void ShowWindow(platform::WindowId window, int command) override;
+  platform::WindowId ForegroundWindow() override;
+  std::string WindowText(platform::WindowId window, int bufferSize) override;
+  platform::ThreadId WindowThread(platform::WindowId window) override;
+  platform::ThreadId CurrentThread() override;
+  bool AttachThreadInput(platform::ThreadId from, platform::ThreadId to, bool attach) override;
+  platform::WindowId FocusedWindow() override;
+  bool IsIconic(platform::WindowId window) override;
+  void SetForegroundWindow(platform::WindowId window) override;
 };
 
 }  // namespace win32

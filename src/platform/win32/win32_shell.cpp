@@ -19,4 +19,19 @@ platform::FolderLocation Win32Shell::LocateSpecialFolder(platform::WindowId owne
   return location;
 }
 
+int Win32Shell::Execute(platform::WindowId owner, std::optional<std::string_view> verb, std::string_view file,
+                        std::string_view parameters, std::string_view directory, int show) {
+  std::optional<std::wstring> wideVerb;
+  if (verb) wideVerb = Wide(*verb);
+  HINSTANCE result = ShellExecuteW(ToHandle(owner), wideVerb ? wideVerb->c_str() : nullptr, Wide(file).c_str(),
+                                   Wide(parameters).c_str(), Wide(directory).c_str(), show);
+  return static_cast<int>(reinterpret_cast<INT_PTR>(result));
+}
+
+// The command line goes as its code-page bytes: the systems the program serves have 936 as their
+// ANSI code page.
+void Win32Shell::StartCommandLine(std::string_view commandLine, int show) {
+  WinExec(std::string(commandLine).c_str(), static_cast<UINT>(show));
+}
+
 }  // namespace win32

@@ -1,5 +1,6 @@
 #pragma once
-// The shell port: special folders from the shell's folder ids.
+// The shell port: special folders from the shell's folder ids, the shell's open, and the start of a
+// program by command line.
 #include "platform/shell.h"
 
 namespace win32 {
@@ -7,6 +8,9 @@ namespace win32 {
 class Win32Shell : public platform::Shell {
  public:
   platform::FolderLocation LocateSpecialFolder(platform::WindowId owner, int csidl) override;
+  int Execute(platform::WindowId owner, std::optional<std::string_view> verb, std::string_view file,
+              std::string_view parameters, std::string_view directory, int show) override;
+  void StartCommandLine(std::string_view commandLine, int show) override;
 };
 
 }  // namespace win32

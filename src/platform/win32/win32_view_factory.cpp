@@ -1,9 +1,11 @@
 #include "platform/win32/win32_view_factory.h"
 
 #include "platform/win32/application_view.h"
+#include "platform/win32/combo_box_view.h"
 #include "platform/win32/form_styles.h"
 #include "platform/win32/form_view.h"
 #include "platform/win32/image_list_view.h"
+#include "platform/win32/list_box_view.h"
 #include "platform/win32/page_control_view.h"
 #include "platform/win32/panel_view.h"
 #include "platform/win32/pictures.h"
@@ -87,6 +89,14 @@ std::unique_ptr<ui::TrayIconView> Win32ViewFactory::MakeView(ui::TTrayIcon& icon
 
 std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TTimer& timer) {
   return std::make_unique<TimerView>(timer, classes_);
+}
+
+std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TListBox& listBox) {
+  return std::make_unique<ListBoxView>(listBox);
+}
+
+std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TComboBox& comboBox) {
+  return std::make_unique<ComboBoxView>(comboBox);
 }
 
 ui::FrameExtents Win32ViewFactory::FormFrame(const ui::TForm& form) { return FrameOf(form); }

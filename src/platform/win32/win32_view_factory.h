@@ -22,6 +22,8 @@ class Win32ViewFactory : public ui::ViewFactory {
   std::unique_ptr<ui::PopupMenuView> MakeView(ui::TPopupMenu& menu) override;
   std::unique_ptr<ui::TrayIconView> MakeView(ui::TTrayIcon& icon) override;
   std::unique_ptr<ui::ComponentView> MakeView(ui::TTimer& timer) override;
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TListBox& listBox) override;
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TComboBox& comboBox) override;
   ui::FrameExtents FormFrame(const ui::TForm& form) override;
 
  private:

@@ -10,11 +10,17 @@
 #include <commctrl.h>
 #include <shellapi.h>
 #include <shlobj.h>
+#include <tlhelp32.h>
 // clang-format on
 
 #undef CreateDirectory
 #undef DeleteFile
 #undef DispatchMessage
+#undef ExitWindows
 #undef FindWindow
 #undef MessageBox
 #undef ReplaceFile
+// The process list is read in its 8-bit form, whose names are the system's code-page bytes.
+#undef PROCESSENTRY32
+#undef Process32First
+#undef Process32Next

@@ -1,0 +1,29 @@
+// The speech-selection page's lists: the homophones and the words of a text's first character.
+#include "candidates/candidate_lookups.h"
+#include "shell/umain.h"
+
+namespace vocamira {
+
+void TFmain::ShowWords(std::string_view text, ui::TListBox& target) {
+  VocabularyLookup(*ADOTable2, "汉字", FirstCharacter(text));
+  FillFromColumn(target.Items(), *ADOTable2, "词组");
+}
+
+void TFmain::ShowHomophones() {
+  VocabularyLookup(*ADOTable1, "汉字", FirstCharacter(ComboBox1->Text()));
+  FillFromColumn(ListBox1->Items(), *ADOTable1, "汉字表");
+}
+
+void TFmain::ShowWordsOfRecognizedText() { ShowWords(ComboBox1->Text(), *ListBox2); }
+
+void TFmain::AppendHomophonesToRecognizedList() {
+  for (const std::string& homophone : ListBox1->Items().Items()) ComboBox1->Items().Add(homophone);
+}
+
+void TFmain::RefreshCandidateLists() {
+  ShowHomophones();
+  ShowWordsOfRecognizedText();
+  AppendHomophonesToRecognizedList();
+}
+
+}  // namespace vocamira

@@ -1,0 +1,33 @@
+// The four vocabulary tables of iime.mdb beside the executable, opened once at start-up, each by
+// its own connection.
+#include "shell/help_pages.h"
+#include "shell/os.h"
+#include "shell/umain.h"
+
+namespace vocamira {
+namespace {
+
+// The database password is a setting of the installation: the first line of iime.pwd beside the
+// executable, written by whoever installs the vocabulary database. It only ever goes into the
+// connection; a missing file gives no password, and opening then fails like any wrong password.
+std::string VocabularyPassword() {
+  std::string file = Os().files.ReadFile(ExecutableFolder() + "iime.pwd").value_or("");
+  return file.substr(0, file.find_first_of("\r\n"));
+}
+
+}  // namespace
+
+void TFmain::OpenVocabularyTables() {
+  const std::string connection = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + ExecutableFolder() +
+                                 "iime.mdb;Persist Security Info=False;Jet OLEDB:Database Password=" +
+                                 VocabularyPassword();
+  const std::pair<ui::TADOTable*, const char*> tables[] = {
+      {ADOTable1, "4汉字汉字"}, {ADOTable2, "3汉字词组"}, {ADOTable3, "1字母拼音"}, {ADOTable4, "2拼音汉字"}};
+  for (const auto& [table, name] : tables) {
+    table->SetConnectionString(connection);
+    table->SetTableName(name);
+    table->SetActive(true);
+  }
+}
+
+}  // namespace vocamira

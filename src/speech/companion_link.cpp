@@ -1,0 +1,57 @@
+#include "speech/companion_link.h"
+
+#include <algorithm>
+
+#include "shell/help_pages.h"
+#include "shell/os.h"
+#include "text/cp936.h"
+
+namespace vocamira {
+namespace {
+
+bool NamesProcess(std::string_view exeFile, std::string_view name) {
+  std::size_t folderEnd = text::LastDelimiter(exeFile, "\\:");
+  std::string_view fileName = folderEnd == std::string_view::npos ? exeFile : exeFile.substr(folderEnd + 1);
+  return text::EqualsIgnoreAsciiCase(fileName, name) || text::EqualsIgnoreAsciiCase(exeFile, name);
+}
+
+}  // namespace
+
+bool IsProcessRunning(std::string_view name) {
+  auto processes = Os().processes.Snapshot();
+  return std::any_of(processes.begin(), processes.end(),
+                     [&](const platform::ProcessEntry& p) { return NamesProcess(p.exeFile, name); });
+}
+
+void KillProcessByName(std::string_view name) {
+  for (const platform::ProcessEntry& process : Os().processes.Snapshot()) {
+    if (NamesProcess(process.exeFile, name)) Os().processes.Terminate(process.id);
+  }
+}
+
+void StartCompanion() {
+  if (IsProcessRunning("Qem.exe") || IsProcessRunning(CompanionExe)) return;
+  std::string path = ExecutableFolder() + CompanionExe;
+  if (Os().files.FileExists(path)) Os().processes.Start(path);
+}
+
+void EndCompanion() {
+  if (IsProcessRunning(CompanionExe)) KillProcessByName(CompanionExe);
+}
+
+std::string RemoveCompanionPrefix(std::string_view text) {
+  constexpr std::string_view prefix = CompanionTextPrefix;
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.substr(i).starts_with(prefix)) {
+      i += prefix.size();
+      continue;
+    }
+    std::size_t length = text::CharLength(text, i);
+    out.append(text.substr(i, length));
+    i += length;
+  }
+  return out;
+}
+
+}  // namespace vocamira

@@ -1,0 +1,46 @@
+// A recognised text from the companion recogniser, sent as WM_COPYDATA: it takes the road of every
+// recognised text, with the candidate stage only while input is started, and the progress bar
+// showing the text's length.
+#include "shell/help_pages.h"
+#include "shell/os.h"
+#include "shell/umain.h"
+#include "speech/companion_link.h"
+#include "text/cp936.h"
+
+namespace vocamira {
+namespace {
+
+// The text is read no further than cbData bytes, up to the first NUL; a block with no NUL is
+// taken whole.
+std::string MessageText(const ui::TCopyDataStruct& data) {
+  if (!data.lpData) return {};
+  std::string_view bytes(static_cast<const char*>(data.lpData), data.cbData);
+  return std::string(bytes.substr(0, bytes.find('\0')));
+}
+
+// Any local process can send this message, and a text makes the program type into the user's
+// window or run voice commands; so only the companion recogniser beside the executable is heard.
+bool FromCompanion(platform::WindowId sender) {
+  std::optional<std::string> image = Os().processes.WindowProcessImage(sender);
+  return image && Os().files.SameFile(*image, ExecutableFolder() + CompanionExe);
+}
+
+}  // namespace
+
+void TFmain::HandleCopyData(ui::TMessage& Message) {
+  if (WinMajorVersion < 6 || !FromCompanion(Message.WParam)) return;
+  ProgressBar1->SetPosition(0);
+  const auto* data = static_cast<const ui::TCopyDataStruct*>(Message.LParam);
+  std::string text(text::TrimControl(RemoveCompanionPrefix(data ? MessageText(*data) : std::string())));
+  auto length = static_cast<int>(text.size());
+  if (!text.empty() && NStart->Checked()) {
+    RefreshRecognizedCandidates(text);
+    ProgressBar1->SetPosition(0);
+    ProgressBar1->SetPosition(10 * length);
+  }
+  RunVoiceCommand(text);
+  TypeRecognizedText(text);
+  if (CurrentInputMode() == InputMode::DirectTyping && !text.empty()) ProgressBar1->SetPosition(length);
+}
+
+}  // namespace vocamira

@@ -1,0 +1,36 @@
+#pragma once
+// TStrings: the item list of a list or combo box.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+class TStrings {
+ public:
+  int Count() const { return static_cast<int>(items_.size()); }
+  // Raises "List index out of bounds (%d)" for an index outside the list.
+  const std::string& Strings(int index) const;
+  const std::vector<std::string>& Items() const { return items_; }
+  void Add(std::string item);
+  void Clear();
+  // Replaces every item by the items of a comma list: blanks and commas separate items, an item in
+  // double quotes may hold both (two quotes stand for one), bytes of 128 and above never end an item.
+  void SetCommaText(std::string_view value);
+  void Assign(std::vector<std::string> items);
+
+  // Called after every change, so that the owning control's view can follow.
+  std::function<void()> OnChange;
+
+ private:
+  void Changed() const {
+    if (OnChange) OnChange();
+  }
+  std::vector<std::string> items_;
+};
+
+// The items of a comma list, as SetCommaText reads it.
+std::vector<std::string> CommaListItems(std::string_view value);
+
+}  // namespace ui
