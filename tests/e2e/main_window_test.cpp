@@ -29,7 +29,7 @@ class MainWindow : public ::testing::Test {
   // Every test starts the program as on its first run: no settings folder.
   void SetUp() override {
     const auto program = ProgramUnderTest();
-    if (!program) GTEST_SKIP() << "Vocamira2009.exe is not built in this build tree";
+    if (!program) GTEST_SKIP() << "the test build of Vocamira2009 is not built in this build tree";
     exe_ = *program;
     RemoveFolder(SettingsFolderOf(exe_));
   }

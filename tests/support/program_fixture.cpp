@@ -1,13 +1,26 @@
 #include "support/program_fixture.h"
 
 #include "shell/program_main.h"
-#include "support/vocabulary_fixture.h"
+#include <fstream>
+#include <sstream>
 
 namespace vocamira::testing {
 
+namespace {
+
+std::string SmallVocabulary() {
+  std::ifstream file(VOCABULARY_FIXTURE, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
 ProgramTest::ProgramTest() {
-  InstallVocabulary(SmallVocabulary);
-  sim.files.AddFile(ProgramFolder + "iime.pwd", std::string(VocabularyPassword) + "\r\n");
+  static const std::string vocabulary = SmallVocabulary();
+  InstallVocabulary(vocabulary);
+  sim.files.AddFile(ProgramFolder + "iime.pwd", "t3stpassw0rd\r\n");
 }
 
 void ProgramTest::InstallVocabulary(std::string_view database) { sim.files.AddFile(ProgramFolder + "iime.mdb", database); }

@@ -13,13 +13,20 @@ std::wstring HelperProgram(const std::wstring& fileName) {
   return path.substr(0, path.find_last_of(L'\\') + 1) + fileName;
 }
 
-std::optional<std::filesystem::path> ProgramUnderTest() {
-  const wchar_t* linuxPath = _wgetenv(L"VOCAMIRA2009_EXE");
+namespace {
+
+std::optional<std::filesystem::path> BuiltProgram(const wchar_t* variable) {
+  const wchar_t* linuxPath = _wgetenv(variable);
   if (!linuxPath || !*linuxPath) return std::nullopt;
   std::wstring path = std::wstring(L"Z:") + linuxPath;
   std::ranges::replace(path, L'/', L'\\');
   if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return std::nullopt;
   return path;
 }
+
+}  // namespace
+
+std::optional<std::filesystem::path> ProgramUnderTest() { return BuiltProgram(L"VOCAMIRA2009_TESTBUILD_EXE"); }
+std::optional<std::filesystem::path> ShippedProgram() { return BuiltProgram(L"VOCAMIRA2009_EXE"); }
 
 }  // namespace e2e

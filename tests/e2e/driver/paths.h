@@ -9,9 +9,11 @@ namespace e2e {
 // One of our helper programs, built beside this driver.
 std::wstring HelperProgram(const std::wstring& fileName);
 
-// Vocamira2009.exe as this build made it, from the VOCAMIRA2009_EXE environment variable that
-// the build sets for the tests (a Linux path, reached through Wine's drive Z:); none when this
-// build tree does not make it or has not built it yet.
+// The test build of Vocamira2009, whose vocabulary tables are a text file beside it, from the
+// VOCAMIRA2009_TESTBUILD_EXE environment variable that the build sets for the tests (a Linux path,
+// reached through Wine's drive Z:); none when this build tree has not built it yet.
 std::optional<std::filesystem::path> ProgramUnderTest();
+// The shipped Vocamira2009.exe, from VOCAMIRA2009_EXE in the same way.
+std::optional<std::filesystem::path> ShippedProgram();
 
 }  // namespace e2e
