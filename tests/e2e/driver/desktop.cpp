@@ -62,6 +62,12 @@ HWND ChildOfClass(HWND parent, const std::wstring& className) {
   return FindWindowExW(parent, nullptr, className.c_str(), nullptr);
 }
 
+std::vector<HWND> DescendantsOfClass(HWND ancestor, const std::wstring& className) {
+  WindowSearch search{className, std::nullopt, false, 0, {}};
+  EnumChildWindows(ancestor, CollectIfSought, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 RECT WindowRectangle(HWND window) {
   RECT rectangle{};
   GetWindowRect(window, &rectangle);

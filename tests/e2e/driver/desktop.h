@@ -27,6 +27,9 @@ std::vector<HWND> TopLevelWindowsOfClass(const std::wstring& className);
 // The first child window of that class; nullptr when there is none.
 HWND ChildOfClass(HWND parent, const std::wstring& className);
 
+// Every window of that class inside `ancestor`, at any depth, hidden ones included.
+std::vector<HWND> DescendantsOfClass(HWND ancestor, const std::wstring& className);
+
 // The window's outer rectangle in screen coordinates.
 RECT WindowRectangle(HWND window);
 

@@ -7,6 +7,10 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "driver/text.h"
 
 namespace e2e {
 
@@ -39,6 +43,21 @@ std::filesystem::path FreshTestFolder() {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
+}
+
+PlacedFile::PlacedFile(std::filesystem::path path, std::string_view bytes) : path_(std::move(path)) {
+  std::ofstream file(path_, std::ios::binary);
+  if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file.flush()) {
+    file.close();
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);  // the destructor does not run for a constructor that throws
+    throw std::runtime_error("cannot write " + Utf8(path_.wstring()));
+  }
+}
+
+PlacedFile::~PlacedFile() {
+  std::error_code ignored;  // a file already gone is as good as removed
+  std::filesystem::remove(path_, ignored);
 }
 
 }  // namespace e2e

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace e2e {
 
@@ -23,5 +24,18 @@ void RemoveFolder(const std::filesystem::path& folder);
 
 // An empty folder for the running test's own files, named after the test.
 std::filesystem::path FreshTestFolder();
+
+// A file put in place for one test, such as one a program looks for beside itself; removed when
+// this object ends, however the test ends. Throws std::runtime_error when it cannot be written.
+class PlacedFile {
+ public:
+  PlacedFile(std::filesystem::path path, std::string_view bytes);
+  PlacedFile(const PlacedFile&) = delete;
+  PlacedFile& operator=(const PlacedFile&) = delete;
+  ~PlacedFile();
+
+ private:
+  std::filesystem::path path_;
+};
 
 }  // namespace e2e

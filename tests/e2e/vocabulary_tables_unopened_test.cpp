@@ -1,0 +1,115 @@
+// The shipped Vocamira2009.exe opens its vocabulary tables through the database engine, which
+// Wine lacks. The failure is shown once at start; start-up stops there, before the settings,
+// and the program runs on in its window's first layout until it is closed.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver/desktop.h"
+#include "driver/files.h"
+#include "driver/ini.h"
+#include "driver/input.h"
+#include "driver/message_box.h"
+#include "driver/paths.h"
+#include "driver/program.h"
+#include "driver/text.h"
+#include "driver/wait.h"
+
+namespace e2e {
+namespace {
+
+int Height(const RECT& r) { return r.bottom - r.top; }
+
+class VocabularyTablesUnopened : public ::testing::Test {
+ protected:
+  // The program keeps its place in a settings folder when it ends: none before, none after.
+  void SetUp() override {
+    const auto program = ShippedProgram();
+    if (!program) GTEST_SKIP() << "Vocamira2009.exe is not built in this build tree";
+    exe_ = *program;
+    RemoveFolder(SettingsFolderOf(exe_));
+  }
+
+  void TearDown() override { RemoveFolder(SettingsFolderOf(exe_)); }
+
+  // Starts the program, reads the error it shows, answers it with OK and waits for the main
+  // window. Checks that the error is a box of its own, with OK alone and the error icon, and
+  // that no other box comes before the window. The main window; nullptr when it did not show.
+  HWND StartPastTheOpenError(const Program& program) {
+    HWND error = WaitForMessageBoxOf(program.ProcessId(), L"Vocamira2009");
+    if (!error) {
+      ADD_FAILURE() << "no box captioned Vocamira2009";
+      return nullptr;
+    }
+    errorText_ = MessageBoxText(error);
+    EXPECT_EQ(MessageBoxButtons(error), std::vector<int>{IDOK});
+    EXPECT_EQ(MessageBoxIcon(error), MessageBoxIconKind::Error);
+    if (!AnswerMessageBox(error, IDOK)) {
+      ADD_FAILURE() << "the error box did not close on OK";
+      return nullptr;
+    }
+
+    // A second box during start-up would stand before the window, which shows only after it.
+    HWND window = nullptr;
+    HWND otherBox = nullptr;
+    WaitUntil([&] {
+      const auto boxes = MessageBoxesOf(program.ProcessId());
+      otherBox = boxes.empty() ? nullptr : boxes.front();
+      window = WaitForWindowOf(program.ProcessId(), L"TFmain", L"Vocamira2009", 0ms);
+      return otherBox || window;
+    });
+    EXPECT_EQ(otherBox, nullptr) << "another box after the open error: " << Utf8(MessageBoxText(otherBox));
+    EXPECT_NE(window, nullptr) << "no main window after the open error";
+    return window;
+  }
+
+  std::filesystem::path exe_;
+  std::wstring errorText_;
+};
+
+TEST_F(VocabularyTablesUnopened, TheOpenErrorIsShownOnceAndTheWindowKeepsItsFirstLayout) {
+  const Program program = StartProgram(exe_.wstring());
+  HWND window = StartPastTheOpenError(program);
+  ASSERT_NE(window, nullptr);
+  // Wine's ADO cannot turn the provider's name into a class (CO_E_CLASSSTRING) and describes
+  // nothing, and Wine's system has no text for that code: the error is the code itself, with
+  // the full stop the box puts at the end of a message.
+  EXPECT_EQ(errorText_, L"OLE error 800401F3.");
+
+  // The default settings would give the direct-typing layout: 60 pixels, the candidates hidden.
+  EXPECT_GT(Height(WindowRectangle(window)), 60);
+  const auto lists = DescendantsOfClass(window, L"ListBox");
+  ASSERT_FALSE(lists.empty());
+  for (HWND list : lists) EXPECT_TRUE(IsWindowVisible(list)) << "a candidate list is hidden";
+  EXPECT_TRUE(MessageBoxesOf(program.ProcessId()).empty()) << "another box once the window shows";
+}
+
+// Start-up stopped before it made the settings folder; the end makes it to keep the place.
+TEST_F(VocabularyTablesUnopened, AfterTheOpenErrorThePopupMenuWorksAndClosingEndsTheProgramKeepingItsPlace) {
+  const Program program = StartProgram(exe_.wstring());
+  HWND window = StartPastTheOpenError(program);
+  ASSERT_NE(window, nullptr);
+
+  // Away from the corner, the menu does not open over the pointer.
+  ASSERT_TRUE(MoveWindowTo(window, {300, 200}));
+  ASSERT_TRUE(BringToFront(window));
+  RightClickOn(window);
+  HWND menu = WaitForWindow(L"#32768", std::nullopt);
+  ASSERT_NE(menu, nullptr) << "no popup menu opened";
+  PressKey(VK_ESCAPE);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); })) << "the popup menu stays open";
+
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(program.WaitForEnd()) << "the program still runs";
+  const auto settings = ReadFileBytes(SettingsFolderOf(exe_) / "set.ini");
+  ASSERT_TRUE(settings) << "no set.ini in " << Utf8(SettingsFolderOf(exe_).wstring());
+  EXPECT_EQ(IniValue(*settings, "set", "top"), "200");
+  EXPECT_EQ(IniValue(*settings, "set", "left"), "300");
+}
+
+}  // namespace
+}  // namespace e2e
