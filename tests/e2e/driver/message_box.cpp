@@ -12,15 +12,16 @@ namespace {
 constexpr wchar_t kMessageBoxClass[] = L"#32770";
 constexpr int kTextIdentifier = 0xFFFF;
 
+// A window procedure's calling convention: a lambda converts to it only where that convention is
+// the default one (x86_64), not on i686.
+BOOL CALLBACK CollectChild(HWND child, LPARAM found) {
+  reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+  return TRUE;
+}
+
 std::vector<HWND> Children(HWND parent) {
   std::vector<HWND> children;
-  EnumChildWindows(
-      parent,
-      [](HWND child, LPARAM found) {
-        reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&children));
+  EnumChildWindows(parent, CollectChild, reinterpret_cast<LPARAM>(&children));
   return children;
 }
 
