@@ -12,8 +12,8 @@ namespace {
 constexpr wchar_t kMessageBoxClass[] = L"#32770";
 constexpr int kTextIdentifier = 0xFFFF;
 
-// A window procedure's calling convention: a lambda converts to it only where that convention is
-// the default one (x86_64), not on i686.
+// The system calls back with its own calling convention, to which a lambda converts only where that
+// convention is the default one (x86_64), not on i686.
 BOOL CALLBACK CollectChild(HWND child, LPARAM found) {
   reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
   return TRUE;
