@@ -62,6 +62,14 @@ HWND ChildOfClass(HWND parent, const std::wstring& className) {
   return FindWindowExW(parent, nullptr, className.c_str(), nullptr);
 }
 
+std::vector<HWND> ChildrenOfClass(HWND parent, const std::wstring& className) {
+  std::vector<HWND> children;
+  for (HWND child = nullptr; (child = FindWindowExW(parent, child, className.c_str(), nullptr));) {
+    children.push_back(child);
+  }
+  return children;
+}
+
 RECT WindowRectangle(HWND window) {
   RECT rectangle{};
   GetWindowRect(window, &rectangle);
@@ -92,8 +100,20 @@ std::wstring WindowText(HWND window) {
 }
 
 bool BringToFront(HWND window, std::chrono::milliseconds timeout) {
-  SetForegroundWindow(window);
-  return WaitUntil([&] { return GetForegroundWindow() == window; }, timeout);
+  // The request is repeated until it holds: a focus change the X server reports late, such as
+  // that of a window just shown, may give the front to another window or to the desktop again.
+  return WaitUntil(
+      [&] {
+        if (GetForegroundWindow() == window) return true;
+        SetForegroundWindow(window);
+        return false;
+      },
+      timeout);
+}
+
+bool WaitForWindowToRespond(HWND window, std::chrono::milliseconds timeout) {
+  DWORD_PTR ignored = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, static_cast<UINT>(timeout.count()), &ignored) != 0;
 }
 
 }  // namespace e2e

@@ -27,6 +27,9 @@ std::vector<HWND> TopLevelWindowsOfClass(const std::wstring& className);
 // The first child window of that class; nullptr when there is none.
 HWND ChildOfClass(HWND parent, const std::wstring& className);
 
+// Every child window of that class, in their order.
+std::vector<HWND> ChildrenOfClass(HWND parent, const std::wstring& className);
+
 // The window's outer rectangle in screen coordinates.
 RECT WindowRectangle(HWND window);
 
@@ -43,5 +46,9 @@ std::wstring WindowText(HWND window);
 // Makes the window the foreground window and waits until the system says it is: under Wine the
 // change is asynchronous, and key events sent before it still reach the old foreground window.
 bool BringToFront(HWND window, std::chrono::milliseconds timeout = kPatience);
+
+// Waits until the window's thread is done with what it was handling: a message sent to the
+// window is handled only between two others. False when it does not answer within `timeout`.
+bool WaitForWindowToRespond(HWND window, std::chrono::milliseconds timeout = kPatience);
 
 }  // namespace e2e

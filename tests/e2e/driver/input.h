@@ -8,8 +8,9 @@ namespace e2e {
 // Presses and releases the key, with the scan code the keyboard layout gives it.
 void PressKey(BYTE virtualKey);
 
-// Moves the pointer to the middle of the window and clicks the right button there; returns that
-// point in screen coordinates.
+// Each moves the pointer to the middle of the window and clicks the left or the right button
+// there; returns that point in screen coordinates.
+POINT LeftClickOn(HWND window);
 POINT RightClickOn(HWND window);
 
 }  // namespace e2e
