@@ -16,6 +16,7 @@
 #include "driver/paths.h"
 #include "driver/program.h"
 #include "driver/text.h"
+#include "driver/vocamira.h"
 #include "driver/wait.h"
 
 namespace e2e {
@@ -35,10 +36,6 @@ class MainWindow : public ::testing::Test {
   }
 
   Program StartVocamira() const { return StartProgram(exe_.wstring()); }
-
-  static HWND WaitForMainWindowOf(const Program& program) {
-    return WaitForWindowOf(program.ProcessId(), L"TFmain", L"Vocamira2009");
-  }
 
   // The settings file's text once the program has ended; none when it has no settings file.
   std::optional<std::string> Settings() const { return ReadFileBytes(SettingsFolderOf(exe_) / "set.ini"); }

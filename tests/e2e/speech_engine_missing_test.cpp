@@ -92,7 +92,7 @@ TEST_F(SpeechEngineMissingBeforeVista, NoticeThenHelpOnTheSetupPageMaximisedThen
 
   HWND notice = StartUntilTheEngineNotice(program);
   ASSERT_NE(notice, nullptr) << "no notice captioned 提示";
-  EXPECT_TRUE(ProcessIdsNamed(L"hh.exe").empty()) << "the help viewer started before the notice was answered";
+  EXPECT_TRUE(ProcessesNamed(L"hh.exe").empty()) << "the help viewer started before the notice was answered";
   ASSERT_TRUE(AnswerMessageBox(notice, IDOK));
 
   const auto viewer = WaitForProcessNamed(L"hh.exe");

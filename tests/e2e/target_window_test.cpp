@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +11,7 @@
 #include "driver/desktop.h"
 #include "driver/files.h"
 #include "driver/input.h"
-#include "driver/paths.h"
-#include "driver/program.h"
+#include "driver/user_window.h"
 #include "driver/wait.h"
 
 namespace e2e {
@@ -22,32 +20,15 @@ namespace {
 class TargetWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    log_ = FreshTestFolder() / "target.log";
     // A Chinese caption shows that the command line reaches the helper as wide text.
-    program_.emplace(StartProgram(HelperProgram(L"target_window.exe"), {log_.wstring(), kCaption}));
-    window_ = WaitForWindow(L"VocamiraTargetWindow", kCaption);
-    ASSERT_NE(window_, nullptr) << "the target window did not appear";
-    edit_ = ChildOfClass(window_, L"Edit");
-    ASSERT_NE(edit_, nullptr);
+    user_.emplace(FreshTestFolder() / "target.log", L"目标窗口");
+    window_ = user_->Window();
+    edit_ = user_->Edit();
   }
 
-  // The log's lines, once it holds at least `count` of them or the wait is over.
-  std::vector<std::string> LogOnceItHas(std::size_t count) const {
-    std::vector<std::string> lines;
-    WaitUntil([&] {
-      lines.clear();
-      const std::string text = ReadFileBytes(log_).value_or("");
-      for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        lines.push_back(text.substr(start, end - start));
-      }
-      return lines.size() >= count;
-    });
-    return lines;
-  }
+  std::vector<std::string> LogOnceItHas(std::size_t count) const { return user_->LogOnceItHas(count); }
 
-  static constexpr wchar_t kCaption[] = L"目标窗口";
-  std::filesystem::path log_;
-  std::optional<Program> program_;
+  std::optional<UserWindow> user_;
   HWND window_ = nullptr;
   HWND edit_ = nullptr;
 };

@@ -98,8 +98,20 @@ std::wstring WindowText(HWND window) {
 }
 
 bool BringToFront(HWND window, std::chrono::milliseconds timeout) {
-  SetForegroundWindow(window);
-  return WaitUntil([&] { return GetForegroundWindow() == window; }, timeout);
+  // The request is repeated until it holds: a focus change the X server reports late, such as
+  // that of a window just shown, may give the front to another window or to the desktop again.
+  return WaitUntil(
+      [&] {
+        if (GetForegroundWindow() == window) return true;
+        SetForegroundWindow(window);
+        return false;
+      },
+      timeout);
+}
+
+bool WaitForWindowToRespond(HWND window, std::chrono::milliseconds timeout) {
+  DWORD_PTR ignored = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, static_cast<UINT>(timeout.count()), &ignored) != 0;
 }
 
 }  // namespace e2e

@@ -47,4 +47,8 @@ std::wstring WindowText(HWND window);
 // change is asynchronous, and key events sent before it still reach the old foreground window.
 bool BringToFront(HWND window, std::chrono::milliseconds timeout = kPatience);
 
+// Waits until the window's thread is done with what it was handling: a message sent to the
+// window is handled only between two others. False when it does not answer within `timeout`.
+bool WaitForWindowToRespond(HWND window, std::chrono::milliseconds timeout = kPatience);
+
 }  // namespace e2e

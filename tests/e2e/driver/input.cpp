@@ -14,16 +14,14 @@ namespace {
 // screen, rounded up so that the system's scaling back lands on that very pixel.
 LONG Absolute(LONG pixel, int screenSize) { return static_cast<LONG>((pixel * 65536LL + screenSize - 1) / screenSize); }
 
-}  // namespace
-
-POINT RightClickOn(HWND window) {
+POINT ClickOn(HWND window, DWORD buttonDown, DWORD buttonUp) {
   RECT rectangle{};
   GetWindowRect(window, &rectangle);
   const POINT middle{(rectangle.left + rectangle.right) / 2, (rectangle.top + rectangle.bottom) / 2};
   // Each event carries the position: a pointer move that Wine still has to deliver from the X
   // server, such as the one a window mapped under the pointer brings, cannot move the click.
   INPUT inputs[3]{};
-  const DWORD buttons[3] = {0, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
+  const DWORD buttons[3] = {0, buttonDown, buttonUp};
   for (int i = 0; i < 3; ++i) {
     inputs[i].type = INPUT_MOUSE;
     inputs[i].mi.dx = Absolute(middle.x, GetSystemMetrics(SM_CXSCREEN));
@@ -33,5 +31,9 @@ POINT RightClickOn(HWND window) {
   SendInput(3, inputs, sizeof(INPUT));
   return middle;
 }
+
+}  // namespace
+
+POINT RightClickOn(HWND window) { return ClickOn(window, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP); }
 
 }  // namespace e2e

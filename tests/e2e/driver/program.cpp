@@ -60,12 +60,30 @@ Program StartProgram(const std::wstring& path, const std::vector<std::wstring>& 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
-  if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                      &started)) {
-    throw std::runtime_error("cannot start " + Utf8(path) + ": error " + std::to_string(GetLastError()));
+  // Wine on a loaded machine now and then fails a start with ERROR_INTERNAL_ERROR, the new
+  // process having ended before it began: such a start is tried again. Any other failure is final.
+  constexpr int kAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    if (CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                       &startup, &started)) {
+      break;
+    }
+    const DWORD error = GetLastError();
+    if (error != ERROR_INTERNAL_ERROR || attempt == kAttempts) {
+      throw std::runtime_error("cannot start " + Utf8(path) + ": error " + std::to_string(error));
+    }
   }
   CloseHandle(started.hThread);
   return Program(started.hProcess, started.dwProcessId);
+}
+
+Program HoldProcess(DWORD processId) {
+  HANDLE process = OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, processId);
+  if (!process) {
+    throw std::runtime_error("cannot hold process " + std::to_string(processId) + ": error " +
+                             std::to_string(GetLastError()));
+  }
+  return Program(process, processId);
 }
 
 }  // namespace e2e

@@ -35,4 +35,8 @@ class Program {
 // std::runtime_error when the system refuses to start it.
 Program StartProgram(const std::wstring& path, const std::vector<std::wstring>& arguments = {});
 
+// Takes hold of a process that runs already, such as one another program started. Throws
+// std::runtime_error when the system refuses.
+Program HoldProcess(DWORD processId);
+
 }  // namespace e2e

@@ -7,7 +7,8 @@
 // Each log line is one message, written and flushed as it arrives:
 //   WM_IME_CHAR 4f60          wParam in hex (a wide window receives UTF-16)
 //   WM_CHAR 61
-//   WM_KEYDOWN vk=41 scan=1e  the virtual key and the scan code from lParam, in hex
+//   WM_KEYDOWN vk=41 scan=1e  the virtual key and the scan code from lParam, in hex, followed by
+//                             " ext" when lParam has the extended-key flag
 //   WM_RBUTTONUP x=12 y=34    client coordinates
 #include <windows.h>
 
@@ -76,7 +77,8 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
   } else if (message == WM_CHAR) {
     Log("WM_CHAR %x", static_cast<unsigned>(wParam));
   } else if (const char* name = KeyMessageName(message)) {
-    Log("%s vk=%x scan=%x", name, static_cast<unsigned>(wParam), static_cast<unsigned>((lParam >> 16) & 0xFF));
+    Log("%s vk=%x scan=%x%s", name, static_cast<unsigned>(wParam), static_cast<unsigned>((lParam >> 16) & 0xFF),
+        (lParam & (1 << 24)) ? " ext" : "");
   } else if (const char* name = MouseButtonMessageName(message)) {
     Log("%s x=%d y=%d", name, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
   }

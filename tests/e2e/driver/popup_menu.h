@@ -1,0 +1,17 @@
+#pragma once
+// Choosing an item of a window's popup menu as a user does with the keyboard, which unlike the
+// pointer does not depend on where the menu happens to open.
+#include <windows.h>
+
+namespace e2e {
+
+// Brings the window to the front, opens its popup menu with a right click in its middle, and
+// chooses the item `itemsBelowFirst` places below the first, as the keyboard counts them
+// (separators are passed over): Home, that many Downs, Return. Returns once the menu has closed;
+// false when it did not open or did not close.
+//
+// The window must stand away from the screen's bottom-right corner: a menu that has to open
+// over the pointer selects the item under it.
+bool ChooseFromPopupMenu(HWND window, int itemsBelowFirst);
+
+}  // namespace e2e
