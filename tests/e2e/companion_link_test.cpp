@@ -22,13 +22,11 @@
 namespace e2e {
 namespace {
 
-class CompanionLink : public ::testing::Test {
+class CompanionLink : public FirstRun {
  protected:
   void SetUp() override {
-    const auto program = ProgramUnderTest();
-    if (!program) GTEST_SKIP() << "the test build of Vocamira2009 is not built in this build tree";
-    exe_ = *program;
-    RemoveFolder(SettingsFolderOf(exe_));
+    FirstRun::SetUp();
+    if (IsSkipped()) return;
     companion_.emplace(exe_);
   }
 
@@ -38,12 +36,11 @@ class CompanionLink : public ::testing::Test {
     return running;
   }
 
-  std::filesystem::path exe_;
   std::optional<CompanionBeside> companion_;
 };
 
 TEST_F(CompanionLink, StartsFromTheProgramsFolderAndEveryCopyEndsWhenTheMainWindowCloses) {
-  const Program program = StartProgram(exe_.wstring());
+  const Program program = StartVocamira();
   HWND mainWindow = WaitForMainWindowOf(program);
   ASSERT_NE(mainWindow, nullptr);
 
@@ -86,7 +83,7 @@ TEST_F(CompanionLink, IsNotStartedWhileAProgramOfItsNameOrQemRuns) {
     const Program before = StartProgram(executable.wstring());
     const std::vector<DWORD> companionsBefore = RunningCompanions();
     {
-      const Program program = StartProgram(exe_.wstring());
+      const Program program = StartVocamira();
       // The program starts its companion before it shows its main window.
       ASSERT_NE(WaitForMainWindowOf(program), nullptr);
       EXPECT_EQ(RunningCompanions(), companionsBefore);

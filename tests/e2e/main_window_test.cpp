@@ -22,26 +22,7 @@
 namespace e2e {
 namespace {
 
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
-
-class MainWindow : public ::testing::Test {
- protected:
-  // Every test starts the program as on its first run: no settings folder.
-  void SetUp() override {
-    const auto program = ProgramUnderTest();
-    if (!program) GTEST_SKIP() << "the test build of Vocamira2009 is not built in this build tree";
-    exe_ = *program;
-    RemoveFolder(SettingsFolderOf(exe_));
-  }
-
-  Program StartVocamira() const { return StartProgram(exe_.wstring()); }
-
-  // The settings file's text once the program has ended; none when it has no settings file.
-  std::optional<std::string> Settings() const { return ReadFileBytes(SettingsFolderOf(exe_) / "set.ini"); }
-
-  std::filesystem::path exe_;
-};
+using MainWindow = FirstRun;
 
 TEST_F(MainWindow, StandsDockedAtTheBottomRightCornerOfTheWorkArea) {
   const Program program = StartVocamira();

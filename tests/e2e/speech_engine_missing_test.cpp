@@ -19,6 +19,7 @@
 #include "driver/program.h"
 #include "driver/text.h"
 #include "driver/wait.h"
+#include "driver/vocamira.h"
 #include "driver/windows_version.h"
 
 namespace e2e {
@@ -27,16 +28,11 @@ namespace {
 const std::wstring kEngineNotice = L"[语音识别引擎]未安装,请参照如下的页面安装.\r\n" + std::wstring(52, L'-') +
                                    L"\r\n安装完毕,请重新打开[Vocamira2009]即可进行语音输入.";
 
-int Height(const RECT& r) { return r.bottom - r.top; }
-int Width(const RECT& r) { return r.right - r.left; }
-
-class SpeechEngineMissingBeforeVista : public ::testing::Test {
+class SpeechEngineMissingBeforeVista : public FirstRun {
  protected:
   void SetUp() override {
-    const auto program = ProgramUnderTest();
-    if (!program) GTEST_SKIP() << "the test build of Vocamira2009 is not built in this build tree";
-    exe_ = *program;
-    RemoveFolder(SettingsFolderOf(exe_));
+    FirstRun::SetUp();
+    if (IsSkipped()) return;
     windowsXp_.emplace(exe_.filename().wstring(), L"winxp64");
     // Wine's own viewer would end at once on a help file that is not real; the stand-in stays
     // and shows how it was started. It is there in every test, so that a viewer started where
@@ -44,7 +40,6 @@ class SpeechEngineMissingBeforeVista : public ::testing::Test {
     helpViewer_.emplace(exe_.parent_path() / "hh.exe", ReadFileBytes(HelperProgram(L"help_viewer.exe")).value());
   }
 
-  void TearDown() override { RemoveFolder(SettingsFolderOf(exe_)); }
 
   // Starts the program and checks the notice it shows about the missing engine: the information
   // box over its main window, with OK alone. The notice, still open; nullptr when none came.
@@ -71,7 +66,7 @@ class SpeechEngineMissingBeforeVista : public ::testing::Test {
   // place is the one it keeps.
   void ExpectItEndedKeepingItsDockedPlace(const Program& program) const {
     ASSERT_TRUE(program.WaitForEnd()) << "the program still runs after the notice";
-    const auto settings = ReadFileBytes(SettingsFolderOf(exe_) / "set.ini");
+    const auto settings = Settings();
     ASSERT_TRUE(settings) << "no set.ini in " << Utf8(SettingsFolderOf(exe_).wstring());
     const RECT area = WorkArea();
     EXPECT_EQ(IniValue(*settings, "set", "top"), std::to_string(Height(area) - 60));
@@ -81,14 +76,13 @@ class SpeechEngineMissingBeforeVista : public ::testing::Test {
     EXPECT_LT(std::stoi(*left), Width(area));
   }
 
-  std::filesystem::path exe_;
   std::optional<WindowsVersionOfProgram> windowsXp_;
   std::optional<PlacedFile> helpViewer_;
 };
 
 TEST_F(SpeechEngineMissingBeforeVista, NoticeThenHelpOnTheSetupPageMaximisedThenTheProgramEnds) {
   const PlacedFile helpFile(exe_.parent_path() / "HELP.CHM", "any content: the viewer is a stand-in");
-  const Program program = StartProgram(exe_.wstring());
+  const Program program = StartVocamira();
 
   HWND notice = StartUntilTheEngineNotice(program);
   ASSERT_NE(notice, nullptr) << "no notice captioned 提示";
@@ -107,7 +101,7 @@ TEST_F(SpeechEngineMissingBeforeVista, NoticeThenHelpOnTheSetupPageMaximisedThen
 }
 
 TEST_F(SpeechEngineMissingBeforeVista, WithoutTheHelpFileOnlyTheNoticeThenTheProgramEnds) {
-  const Program program = StartProgram(exe_.wstring());
+  const Program program = StartVocamira();
 
   HWND notice = StartUntilTheEngineNotice(program);
   ASSERT_NE(notice, nullptr) << "no notice captioned 提示";

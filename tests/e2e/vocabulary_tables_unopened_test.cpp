@@ -17,24 +17,17 @@
 #include "driver/paths.h"
 #include "driver/program.h"
 #include "driver/text.h"
+#include "driver/vocamira.h"
 #include "driver/wait.h"
 
 namespace e2e {
 namespace {
 
-int Height(const RECT& r) { return r.bottom - r.top; }
-
-class VocabularyTablesUnopened : public ::testing::Test {
+// The shipped executable, which keeps its place in a settings folder when it ends: none before,
+// none after.
+class VocabularyTablesUnopened : public FirstRun {
  protected:
-  // The program keeps its place in a settings folder when it ends: none before, none after.
-  void SetUp() override {
-    const auto program = ShippedProgram();
-    if (!program) GTEST_SKIP() << "Vocamira2009.exe is not built in this build tree";
-    exe_ = *program;
-    RemoveFolder(SettingsFolderOf(exe_));
-  }
-
-  void TearDown() override { RemoveFolder(SettingsFolderOf(exe_)); }
+  VocabularyTablesUnopened() : FirstRun(ShippedProgram()) {}
 
   // Starts the program, reads the error it shows, answers it with OK and waits for the main
   // window. Checks that the error is a box of its own, with OK alone and the error icon, and
@@ -67,12 +60,11 @@ class VocabularyTablesUnopened : public ::testing::Test {
     return window;
   }
 
-  std::filesystem::path exe_;
   std::wstring errorText_;
 };
 
 TEST_F(VocabularyTablesUnopened, TheOpenErrorIsShownOnceAndTheWindowKeepsItsFirstLayout) {
-  const Program program = StartProgram(exe_.wstring());
+  const Program program = StartVocamira();
   HWND window = StartPastTheOpenError(program);
   ASSERT_NE(window, nullptr);
   // Wine's ADO cannot turn the provider's name into a class (CO_E_CLASSSTRING) and describes
@@ -90,7 +82,7 @@ TEST_F(VocabularyTablesUnopened, TheOpenErrorIsShownOnceAndTheWindowKeepsItsFirs
 
 // Start-up stopped before it made the settings folder; the end makes it to keep the place.
 TEST_F(VocabularyTablesUnopened, AfterTheOpenErrorThePopupMenuWorksAndClosingEndsTheProgramKeepingItsPlace) {
-  const Program program = StartProgram(exe_.wstring());
+  const Program program = StartVocamira();
   HWND window = StartPastTheOpenError(program);
   ASSERT_NE(window, nullptr);
 
@@ -105,7 +97,7 @@ TEST_F(VocabularyTablesUnopened, AfterTheOpenErrorThePopupMenuWorksAndClosingEnd
 
   PostMessageW(window, WM_CLOSE, 0, 0);
   ASSERT_TRUE(program.WaitForEnd()) << "the program still runs";
-  const auto settings = ReadFileBytes(SettingsFolderOf(exe_) / "set.ini");
+  const auto settings = Settings();
   ASSERT_TRUE(settings) << "no set.ini in " << Utf8(SettingsFolderOf(exe_).wstring());
   EXPECT_EQ(IniValue(*settings, "set", "top"), "200");
   EXPECT_EQ(IniValue(*settings, "set", "left"), "300");

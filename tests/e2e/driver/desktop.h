@@ -32,6 +32,8 @@ std::vector<HWND> DescendantsOfClass(HWND ancestor, const std::wstring& classNam
 
 // The window's outer rectangle in screen coordinates.
 RECT WindowRectangle(HWND window);
+inline int Width(const RECT& r) { return r.right - r.left; }
+inline int Height(const RECT& r) { return r.bottom - r.top; }
 
 // The primary screen less the taskbar, as SystemParametersInfo(SPI_GETWORKAREA) gives it.
 RECT WorkArea();

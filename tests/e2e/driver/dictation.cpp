@@ -12,12 +12,11 @@
 namespace e2e {
 
 void Dictation::SetUp() {
-  const auto program = ProgramUnderTest();
-  if (!program) GTEST_SKIP() << "the test build of Vocamira2009 is not built in this build tree";
-  RemoveFolder(SettingsFolderOf(*program));
-  companion_.emplace(*program);
+  FirstRun::SetUp();
+  if (IsSkipped()) return;
+  companion_.emplace(exe_);
   user_.emplace(FreshTestFolder() / "user.log", L"无标题 - 记事本");
-  vocamira_.emplace(StartProgram(program->wstring()));
+  vocamira_.emplace(StartVocamira());
   mainWindow_ = WaitForMainWindowOf(*vocamira_);
   ASSERT_NE(mainWindow_, nullptr) << "no main window of class TFmain, caption Vocamira2009";
   ASSERT_TRUE(TypeIntoTheUserWindowFromNowOn()) << "the program never typed into the user's window in front";

@@ -12,10 +12,11 @@
 #include "driver/companion.h"
 #include "driver/program.h"
 #include "driver/user_window.h"
+#include "driver/vocamira.h"
 
 namespace e2e {
 
-class Dictation : public ::testing::Test {
+class Dictation : public FirstRun {
  protected:
   // The word said to find out whether the program types into the user's window.
   static constexpr wchar_t kTrialWord[] = L"好";

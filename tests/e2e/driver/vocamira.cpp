@@ -1,11 +1,24 @@
 #include "driver/vocamira.h"
 
 #include "driver/desktop.h"
+#include "driver/files.h"
 
 namespace e2e {
 
 HWND WaitForMainWindowOf(const Program& program) {
   return WaitForWindowOf(program.ProcessId(), L"TFmain", L"Vocamira2009");
 }
+
+void FirstRun::SetUp() {
+  if (!build_) GTEST_SKIP() << "this build of Vocamira2009 is not built in this build tree";
+  exe_ = *build_;
+  RemoveFolder(SettingsFolderOf(exe_));
+}
+
+void FirstRun::TearDown() {
+  if (!exe_.empty()) RemoveFolder(SettingsFolderOf(exe_));
+}
+
+std::optional<std::string> FirstRun::Settings() const { return ReadFileBytes(SettingsFolderOf(exe_) / "set.ini"); }
 
 }  // namespace e2e
