@@ -9,7 +9,6 @@ namespace vocamira {
 class TIniFile {
  public:
   explicit TIniFile(std::string path) : path_(std::move(path)) {}
-  const std::string& FileName() const { return path_; }
 
   // A missing file, section or key gives the default; a key with an empty value gives "".
   std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;

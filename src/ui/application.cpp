@@ -31,7 +31,6 @@ void TApplication::Run() {
 }
 
 void TApplication::Terminate() {
-  terminated_ = true;
   backend_.Loop().PostQuit();
 }
 

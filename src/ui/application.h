@@ -44,7 +44,6 @@ class TApplication : public TComponent {
   void Run();
   // The quit request: posts the quit message and returns at once.
   void Terminate();
-  bool Terminated() const { return terminated_; }
 
   // Runs `event`; an exception that leaves it goes to the default error display.
   template <class F>
@@ -63,7 +62,6 @@ class TApplication : public TComponent {
   bool mainFormOnTaskBar_ = false;
   std::string title_;
   TForm* mainForm_ = nullptr;
-  bool terminated_ = false;
   std::unique_ptr<WindowView> window_;
 };
 

@@ -23,7 +23,6 @@ class TComponent {
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  TComponent* Owner() const { return owner_; }
 
   // Creates a component owned by this one; owned components are destroyed in reverse order of
   // creation, before this one's view.
@@ -31,7 +30,6 @@ class TComponent {
   T* Create(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    raw->owner_ = this;
     owned_.push_back(std::move(component));
     return raw;
   }
@@ -57,7 +55,6 @@ class TComponent {
 
  private:
   std::string name_;
-  TComponent* owner_ = nullptr;
   std::vector<std::unique_ptr<TComponent>> owned_;
   std::unique_ptr<ComponentView> view_;
 };

@@ -69,7 +69,6 @@ class TForm : public TWinControl {
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
   const TFont& Font() const { return font_; }
-  void SetFont(TFont font) { font_ = std::move(font); }
 
   int ClientWidth() const override;
   int ClientHeight() const override;

@@ -22,7 +22,6 @@ class TMenuItem : public TComponent {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool RadioItem() const { return radioItem_; }
   void SetRadioItem(bool radio) { radioItem_ = radio; }
-  int GroupIndex() const { return groupIndex_; }
   void SetGroupIndex(int index) { groupIndex_ = index; }
 
   TMenuItem* Parent() const { return parent_; }

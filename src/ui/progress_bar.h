@@ -8,7 +8,6 @@ class TProgressBar : public TWinControl {
  public:
   int Min() const { return min_; }
   int Max() const { return max_; }
-  void SetRange(int min, int max) { min_ = min; max_ = max; Changed(Aspect::Position); }
   int Position() const { return position_; }
   void SetPosition(int position) { position_ = position; Changed(Aspect::Position); }
 

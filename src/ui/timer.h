@@ -7,7 +7,6 @@ namespace ui {
 class TTimer : public TComponent {
  public:
   unsigned Interval() const { return interval_; }
-  void SetInterval(unsigned milliseconds) { interval_ = milliseconds; Changed(Aspect::Interval); }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; Changed(Aspect::Enabled); }
 

@@ -36,7 +36,6 @@ enum class Aspect {
   Position,
   ActivePage,
   AlphaBlend,
-  Interval,
   ZOrder,
   Items,
   ItemIndex,

@@ -19,7 +19,7 @@ void TimerView::Restart() {
 }
 
 void TimerView::Changed(ui::Aspect aspect) {
-  if (aspect == ui::Aspect::Enabled || aspect == ui::Aspect::Interval) Restart();
+  if (aspect == ui::Aspect::Enabled) Restart();
 }
 
 LRESULT TimerView::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
