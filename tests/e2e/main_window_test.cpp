@@ -14,6 +14,7 @@
 #include "driver/ini.h"
 #include "driver/input.h"
 #include "driver/paths.h"
+#include "driver/popup_menu.h"
 #include "driver/program.h"
 #include "driver/text.h"
 #include "driver/vocamira.h"
@@ -84,11 +85,9 @@ TEST_F(MainWindow, PopupMenuItemCloseSoftwareEndsTheProgramAndKeepsItsPlace) {
   // Docked in the corner, the window would have its menu open over the pointer, where the item
   // under the pointer takes the selection.
   ASSERT_TRUE(MoveWindowTo(window, {300, 200}));
-  ASSERT_TRUE(BringToFront(window));
   const RECT place = WindowRectangle(window);
 
-  RightClickOn(window);
-  ASSERT_NE(WaitForWindow(L"#32768", std::nullopt), nullptr) << "no popup menu opened";
+  ASSERT_NE(OpenPopupMenu(window), nullptr) << "no popup menu opened";
   PressKey(VK_END);  // selects the last item, whichever item was selected before
   PressKey(VK_RETURN);
 

@@ -13,6 +13,7 @@
 #include "driver/files.h"
 #include "driver/ini.h"
 #include "driver/input.h"
+#include "driver/popup_menu.h"
 #include "driver/message_box.h"
 #include "driver/paths.h"
 #include "driver/program.h"
@@ -88,9 +89,7 @@ TEST_F(VocabularyTablesUnopened, AfterTheOpenErrorThePopupMenuWorksAndClosingEnd
 
   // Away from the corner, the menu does not open over the pointer.
   ASSERT_TRUE(MoveWindowTo(window, {300, 200}));
-  ASSERT_TRUE(BringToFront(window));
-  RightClickOn(window);
-  HWND menu = WaitForWindow(L"#32768", std::nullopt);
+  HWND menu = OpenPopupMenu(window);
   ASSERT_NE(menu, nullptr) << "no popup menu opened";
   PressKey(VK_ESCAPE);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); })) << "the popup menu stays open";

@@ -7,11 +7,15 @@
 
 namespace e2e {
 
-bool ChooseFromPopupMenu(HWND window, int itemsBelowFirst) {
+HWND OpenPopupMenu(HWND window) {
   // The keys go to the foreground window's thread, which must be the menu's.
-  if (!BringToFront(window)) return false;
+  if (!BringToFront(window)) return nullptr;
   RightClickOn(window);
-  HWND menu = WaitForWindow(L"#32768", std::nullopt);
+  return WaitForWindow(L"#32768", std::nullopt);
+}
+
+bool ChooseFromPopupMenu(HWND window, int itemsBelowFirst) {
+  HWND menu = OpenPopupMenu(window);
   if (!menu) return false;
   PressKey(VK_HOME);
   for (int i = 0; i < itemsBelowFirst; ++i) PressKey(VK_DOWN);

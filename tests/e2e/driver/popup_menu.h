@@ -5,13 +5,16 @@
 
 namespace e2e {
 
-// Brings the window to the front, opens its popup menu with a right click in its middle, and
-// chooses the item `itemsBelowFirst` places below the first, as the keyboard counts them
+// Brings the window to the front and opens its popup menu with a right click in its middle, as
+// the keys then reach the menu; the menu, or nullptr when none opened.
+HWND OpenPopupMenu(HWND window);
+
+// Opens the window's popup menu and chooses the item `itemsBelowFirst` places below the first, as the keyboard counts them
 // (separators are passed over): Home, that many Downs, Return. Returns once the menu has closed;
 // false when it did not open or did not close.
 //
-// The window must stand away from the screen's bottom-right corner: a menu that has to open
-// over the pointer selects the item under it.
+// The window must stand away from the screen's bottom-right corner (for both): a menu that has to
+// open over the pointer selects the item under it.
 bool ChooseFromPopupMenu(HWND window, int itemsBelowFirst);
 
 }  // namespace e2e
