@@ -18,9 +18,9 @@ std::string VocabularyPassword() {
 }  // namespace
 
 void TFmain::OpenVocabularyTables() {
-  const std::string connection = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + ExecutableFolder() +
-                                 "iime.mdb;Persist Security Info=False;Jet OLEDB:Database Password=" +
-                                 VocabularyPassword();
+  const std::string connection =
+      "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + ExecutableFolder() +
+      "iime.mdb;Persist Security Info=False;Jet OLEDB:Database Password=" + VocabularyPassword();
   const std::pair<ui::TADOTable*, const char*> tables[] = {
       {ADOTable1, "4汉字汉字"}, {ADOTable2, "3汉字词组"}, {ADOTable3, "1字母拼音"}, {ADOTable4, "2拼音汉字"}};
   for (const auto& [table, name] : tables) {

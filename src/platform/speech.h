@@ -23,7 +23,8 @@ class SpeechResult {
 class SpeechEvents {
  public:
   virtual ~SpeechEvents() = default;
-  virtual void Recognition(int streamNumber, std::int64_t streamPosition, int recognitionType, SpeechResult& result) = 0;
+  virtual void Recognition(int streamNumber, std::int64_t streamPosition, int recognitionType,
+                           SpeechResult& result) = 0;
   virtual void AudioLevel(int streamNumber, std::int64_t streamPosition, int audioLevel) = 0;
 };
 

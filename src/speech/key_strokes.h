@@ -7,9 +7,9 @@ namespace vocamira {
 
 // Virtual-key codes the program presses.
 namespace vk {
-constexpr std::uint8_t Backspace = 8, Enter = 13, Ctrl = 17, Alt = 18, CapsLock = 20, Esc = 27, Space = 32,
-                       PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40,
-                       Insert = 45, Delete = 46, Win = 91, F4 = 115, F5 = 116, F11 = 122, NumLock = 144;
+constexpr std::uint8_t Backspace = 8, Enter = 13, Ctrl = 17, Alt = 18, CapsLock = 20, Esc = 27, Space = 32, PageUp = 33,
+                       PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45,
+                       Delete = 46, Win = 91, F4 = 115, F5 = 116, F11 = 122, NumLock = 144;
 constexpr std::uint8_t Letter(char c) { return static_cast<std::uint8_t>(c); }
 }  // namespace vk
 

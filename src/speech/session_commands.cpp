@@ -45,7 +45,7 @@ void RequestExit(unsigned flags) {
 
 void TFmain::EndSession(VoiceActionKind kind, std::string& text) {
   text.clear();
-  const char* question = kind == VoiceActionKind::ShutDown ? "您确认现在要[关闭计算机]吗？"
+  const char* question = kind == VoiceActionKind::ShutDown  ? "您确认现在要[关闭计算机]吗？"
                          : kind == VoiceActionKind::Restart ? "您确认现在要[重新启动计算机]吗？"
                                                             : "您确认现在要[注销计算机]吗？";
   int answer = Os().dialogs.MessageBox(ui::Application->Handle(), question, "确认",
@@ -53,8 +53,8 @@ void TFmain::EndSession(VoiceActionKind kind, std::string& text) {
   if (answer != platform::IDOK) return;
   if (kind == VoiceActionKind::LogOff) {
     if (unsigned error = Os().session.ExitWindows(platform::EWX_LOGOFF, 0)) {
-      throw ui::EOSError(error, "System Error.  Code: " + std::to_string(error) + ".\r\n" +
-                                    Os().session.ErrorMessage(error));
+      throw ui::EOSError(error,
+                         "System Error.  Code: " + std::to_string(error) + ".\r\n" + Os().session.ErrorMessage(error));
     }
   } else {
     RequestExit(kind == VoiceActionKind::ShutDown ? ShutDownFlags : RestartFlags);

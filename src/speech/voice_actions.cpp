@@ -24,32 +24,48 @@ void TFmain::OpenWithShell(std::string_view file) {
 void TFmain::RunVoiceAction(const VoiceAction& action, std::string& text) {
   switch (action.kind) {
     case VoiceActionKind::WebSite:
-    case VoiceActionKind::Program: OpenWithShell(action.target); break;
-    case VoiceActionKind::ControlPanel: Os().shell.StartCommandLine(action.target, platform::SW_SHOWNORMAL); break;
-    case VoiceActionKind::Key: PressKey(action.key); break;
-    case VoiceActionKind::Combination: PressKeyCombination(action.modifier, action.key); break;
+    case VoiceActionKind::Program:
+      OpenWithShell(action.target);
+      break;
+    case VoiceActionKind::ControlPanel:
+      Os().shell.StartCommandLine(action.target, platform::SW_SHOWNORMAL);
+      break;
+    case VoiceActionKind::Key:
+      PressKey(action.key);
+      break;
+    case VoiceActionKind::Combination:
+      PressKeyCombination(action.modifier, action.key);
+      break;
     case VoiceActionKind::LeftClicks:
       Click(platform::MOUSEEVENTF_LEFTDOWN, platform::MOUSEEVENTF_LEFTUP, action.count);
       break;
     case VoiceActionKind::RightClicks:
       Click(platform::MOUSEEVENTF_RIGHTDOWN, platform::MOUSEEVENTF_RIGHTUP, action.count);
       break;
-    case VoiceActionKind::Lock: Os().session.LockWorkStation(); break;
-    case VoiceActionKind::ChatSend: PressChatSendKeys(); break;
+    case VoiceActionKind::Lock:
+      Os().session.LockWorkStation();
+      break;
+    case VoiceActionKind::ChatSend:
+      PressChatSendKeys();
+      break;
     case VoiceActionKind::DocumentsFolder: {
       std::string documents;
       SpecialFolderPath(platform::CSIDL_PERSONAL, documents);
       OpenWithShell(documents);
       break;
     }
-    case VoiceActionKind::SoundRecorder: OpenWithShell(WinMajorVersion >= 6 ? "soundrecorder.exe" : "sndrec32.exe"); break;
+    case VoiceActionKind::SoundRecorder:
+      OpenWithShell(WinMajorVersion >= 6 ? "soundrecorder.exe" : "sndrec32.exe");
+      break;
     case VoiceActionKind::DeleteAll:
       PressKeyCombination(vk::Ctrl, vk::Letter('A'));
       PressKey(vk::Delete);
       break;
     case VoiceActionKind::ShutDown:
     case VoiceActionKind::Restart:
-    case VoiceActionKind::LogOff: EndSession(action.kind, text); break;
+    case VoiceActionKind::LogOff:
+      EndSession(action.kind, text);
+      break;
   }
 }
 

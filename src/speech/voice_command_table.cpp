@@ -15,7 +15,9 @@ constexpr VoiceAction Site(std::string_view address) { return {K::WebSite, addre
 constexpr VoiceAction Program(std::string_view file) { return {K::Program, file}; }
 constexpr VoiceAction Panel(std::string_view commandLine) { return {K::ControlPanel, commandLine}; }
 constexpr VoiceAction Key(std::uint8_t key) { return {K::Key, {}, 0, key}; }
-constexpr VoiceAction Combination(std::uint8_t modifier, std::uint8_t key) { return {K::Combination, {}, modifier, key}; }
+constexpr VoiceAction Combination(std::uint8_t modifier, std::uint8_t key) {
+  return {K::Combination, {}, modifier, key};
+}
 constexpr VoiceAction Clicks(int count) { return {K::LeftClicks, {}, 0, 0, count}; }
 constexpr VoiceAction RightClicks(int count) { return {K::RightClicks, {}, 0, 0, count}; }
 constexpr VoiceAction Just(VoiceActionKind kind) { return {kind}; }

@@ -9,6 +9,8 @@
 namespace text {
 
 std::optional<std::int32_t> ParseInteger(std::string_view s);
-inline std::int32_t StrToIntDef(std::string_view s, std::int32_t fallback) { return ParseInteger(s).value_or(fallback); }
+inline std::int32_t StrToIntDef(std::string_view s, std::int32_t fallback) {
+  return ParseInteger(s).value_or(fallback);
+}
 
 }  // namespace text

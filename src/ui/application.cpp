@@ -30,9 +30,7 @@ void TApplication::Run() {
   backend_.Loop().Run();
 }
 
-void TApplication::Terminate() {
-  backend_.Loop().PostQuit();
-}
+void TApplication::Terminate() { backend_.Loop().PostQuit(); }
 
 namespace {
 

@@ -75,11 +75,25 @@ void TWinControl::Realign() {
     for (TControl* c : controls_) {
       if (c->Align() != pass || !c->Visible()) continue;
       switch (pass) {
-        case TAlign::alTop: place(c, left, top, right - left, c->Height()); top += c->Height(); break;
-        case TAlign::alBottom: bottom -= c->Height(); place(c, left, bottom, right - left, c->Height()); break;
-        case TAlign::alLeft: place(c, left, top, c->Width(), bottom - top); left += c->Width(); break;
-        case TAlign::alRight: right -= c->Width(); place(c, right, top, c->Width(), bottom - top); break;
-        default: place(c, left, top, right - left, bottom - top); break;
+        case TAlign::alTop:
+          place(c, left, top, right - left, c->Height());
+          top += c->Height();
+          break;
+        case TAlign::alBottom:
+          bottom -= c->Height();
+          place(c, left, bottom, right - left, c->Height());
+          break;
+        case TAlign::alLeft:
+          place(c, left, top, c->Width(), bottom - top);
+          left += c->Width();
+          break;
+        case TAlign::alRight:
+          right -= c->Width();
+          place(c, right, top, c->Width(), bottom - top);
+          break;
+        default:
+          place(c, left, top, right - left, bottom - top);
+          break;
       }
     }
   }

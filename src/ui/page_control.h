@@ -16,7 +16,10 @@ class TTabSheet : public TWinControl {
   TPageControl* PageControl() const { return pageControl_; }
   void SetPageControl(TPageControl* pageControl);
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string caption) { caption_ = std::move(caption); Changed(Aspect::Caption); }
+  void SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    Changed(Aspect::Caption);
+  }
 
   TNotifyEvent OnShow;
 

@@ -9,7 +9,10 @@ class TProgressBar : public TWinControl {
   int Min() const { return min_; }
   int Max() const { return max_; }
   int Position() const { return position_; }
-  void SetPosition(int position) { position_ = position; Changed(Aspect::Position); }
+  void SetPosition(int position) {
+    position_ = position;
+    Changed(Aspect::Position);
+  }
 
  protected:
   std::unique_ptr<ComponentView> MakeView(ViewFactory& factory) override { return factory.MakeView(*this); }

@@ -11,9 +11,9 @@
 
 namespace ui {
 
-using TSpSharedRecoContextRecognition = std::function<void(TComponent* ASender, int StreamNumber,
-                                                           std::int64_t StreamPosition, int RecognitionType,
-                                                           platform::SpeechResult& Result)>;
+using TSpSharedRecoContextRecognition =
+    std::function<void(TComponent* ASender, int StreamNumber, std::int64_t StreamPosition, int RecognitionType,
+                       platform::SpeechResult& Result)>;
 using TSpSharedRecoContextAudioLevel =
     std::function<void(TComponent* ASender, int StreamNumber, std::int64_t StreamPosition, int AudioLevel)>;
 

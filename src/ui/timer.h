@@ -8,7 +8,10 @@ class TTimer : public TComponent {
  public:
   unsigned Interval() const { return interval_; }
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; Changed(Aspect::Enabled); }
+  void SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    Changed(Aspect::Enabled);
+  }
 
   TNotifyEvent OnTimer;
   // The platform's tick.

@@ -13,11 +13,17 @@ enum class TBalloonFlags { bfNone, bfInfo, bfWarning, bfError };
 class TTrayIcon : public TComponent {
  public:
   const std::string& Hint() const { return hint_; }
-  void SetHint(std::string hint) { hint_ = std::move(hint); Changed(Aspect::Hint); }
+  void SetHint(std::string hint) {
+    hint_ = std::move(hint);
+    Changed(Aspect::Hint);
+  }
   TPopupMenu* PopupMenu() const { return popupMenu_; }
   void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
   bool Visible() const { return visible_; }
-  void SetVisible(bool visible) { visible_ = visible; Changed(Aspect::Visible); }
+  void SetVisible(bool visible) {
+    visible_ = visible;
+    Changed(Aspect::Visible);
+  }
 
   int BalloonTimeout() const { return balloonTimeout_; }
   void SetBalloonTimeout(int milliseconds) { balloonTimeout_ = milliseconds; }

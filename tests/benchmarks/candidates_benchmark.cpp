@@ -29,10 +29,12 @@ std::string LargeVocabulary() {
   db += "table 3汉字词组\n汉字\t词组\n";
   for (int i = 0; i < Characters; ++i) {
     db += Character(i) + "\t";
-    for (int w = 0; w < WordsPerCharacter; ++w) db += (w ? "," : "") + Character(i) + Character((i * 7 + w) % Characters);
+    for (int w = 0; w < WordsPerCharacter; ++w)
+      db += (w ? "," : "") + Character(i) + Character((i * 7 + w) % Characters);
     db += "\n";
   }
-  db += "table 1字母拼音\n字母\t拼音\t汉字\nA\ta,ai,an\t" + Character(1) + "\ntable 2拼音汉字\n拼音\t汉字\na\t" + Character(2) + "\n";
+  db += "table 1字母拼音\n字母\t拼音\t汉字\nA\ta,ai,an\t" + Character(1) + "\ntable 2拼音汉字\n拼音\t汉字\na\t" +
+        Character(2) + "\n";
   return db;
 }
 
@@ -52,7 +54,8 @@ struct Program {
 void OpenVocabularyTables(benchmark::State& state) {
   Program program;
   for (auto _ : state) {
-    for (ui::TADOTable* t : {Fmain->ADOTable1, Fmain->ADOTable2, Fmain->ADOTable3, Fmain->ADOTable4}) t->SetActive(false);
+    for (ui::TADOTable* t : {Fmain->ADOTable1, Fmain->ADOTable2, Fmain->ADOTable3, Fmain->ADOTable4})
+      t->SetActive(false);
     Fmain->OpenVocabularyTables();
     Fmain->ADOTable1->Locate("汉字", Character(1));
     Fmain->ADOTable2->Locate("汉字", Character(1));

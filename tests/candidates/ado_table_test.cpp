@@ -65,7 +65,8 @@ TEST_F(AdoTableTest, NullsReadAsEmptyAndAnEmptyTableReadsEmpty) {
 
 TEST_F(AdoTableTest, ClosedTablesAndMissingColumnsRaiseWithTheComponentsName) {
   table->SetName("ADOTable3");
-  EXPECT_EQ(ErrorOf([&] { table->Locate("key", "a"); }), "ADOTable3: Cannot perform this operation on a closed dataset");
+  EXPECT_EQ(ErrorOf([&] { table->Locate("key", "a"); }),
+            "ADOTable3: Cannot perform this operation on a closed dataset");
   EXPECT_EQ(ErrorOf([&] { table->FieldAsString("value"); }),
             "ADOTable3: Cannot perform this operation on a closed dataset");
   Open("a\tb\n");

@@ -111,26 +111,30 @@ TEST_P(OpenFailureTest, IsShownOnceAndTheProgramRunsOnWithoutItsSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, OpenFailureTest,
-    ::testing::Values(
-        OpenFailureCase{"MissingDatabase", [](testing::ProgramTest&, sim::SimPlatform& s) {
-                          s.files.DeleteFile("C:\\Program Files\\Vocamira2009\\iime.mdb");
-                        },
-                        "Could not find file 'C:\\Program Files\\Vocamira2009\\iime.mdb'.", 0},
-        OpenFailureCase{"WrongPassword", [](testing::ProgramTest&, sim::SimPlatform& s) {
-                          s.files.AddFile("C:\\Program Files\\Vocamira2009\\iime.pwd", "wrongpassw0rd");
-                        },
-                        "Not a valid password.", 0},
-        OpenFailureCase{"MissingPassword", [](testing::ProgramTest&, sim::SimPlatform& s) {
-                          s.files.DeleteFile("C:\\Program Files\\Vocamira2009\\iime.pwd");
-                        },
-                        "Not a valid password.", 0},
-        OpenFailureCase{"MissingThirdTable", [](testing::ProgramTest& t, sim::SimPlatform&) {
-                          static_cast<OpenFailureTest&>(t).Install(
-                              "password t3stpassw0rd\ntable 4汉字汉字\n汉字\t汉字表\ntable 3汉字词组\n汉字\t词组\n");
-                        },
-                        "The Microsoft Jet database engine cannot find the input table or query '1字母拼音'.  Make "
-                        "sure it exists and that its name is spelled correctly.",
-                        2}),
+    ::testing::Values(OpenFailureCase{"MissingDatabase",
+                                      [](testing::ProgramTest&, sim::SimPlatform& s) {
+                                        s.files.DeleteFile("C:\\Program Files\\Vocamira2009\\iime.mdb");
+                                      },
+                                      "Could not find file 'C:\\Program Files\\Vocamira2009\\iime.mdb'.", 0},
+                      OpenFailureCase{"WrongPassword",
+                                      [](testing::ProgramTest&, sim::SimPlatform& s) {
+                                        s.files.AddFile("C:\\Program Files\\Vocamira2009\\iime.pwd", "wrongpassw0rd");
+                                      },
+                                      "Not a valid password.", 0},
+                      OpenFailureCase{"MissingPassword",
+                                      [](testing::ProgramTest&, sim::SimPlatform& s) {
+                                        s.files.DeleteFile("C:\\Program Files\\Vocamira2009\\iime.pwd");
+                                      },
+                                      "Not a valid password.", 0},
+                      OpenFailureCase{
+                          "MissingThirdTable",
+                          [](testing::ProgramTest& t, sim::SimPlatform&) {
+                            static_cast<OpenFailureTest&>(t).Install(
+                                "password t3stpassw0rd\ntable 4汉字汉字\n汉字\t汉字表\ntable 3汉字词组\n汉字\t词组\n");
+                          },
+                          "The Microsoft Jet database engine cannot find the input table or query '1字母拼音'.  Make "
+                          "sure it exists and that its name is spelled correctly.",
+                          2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

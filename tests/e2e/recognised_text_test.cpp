@@ -48,9 +48,8 @@ TEST_F(RecognisedText, IsTypedIntoTheFocusedControlOfTheWindowInFront) {
 
     // A wide window receives each character in UTF-16, and its edit control makes a WM_CHAR of
     // each, posted to itself: the two kinds may interleave.
-    const Lines log = user_->LogOnce([&](const Lines& lines) {
-      return OfMessages(lines, {"WM_CHAR"}).size() >= typed.size();
-    });
+    const Lines log =
+        user_->LogOnce([&](const Lines& lines) { return OfMessages(lines, {"WM_CHAR"}).size() >= typed.size(); });
     EXPECT_EQ(OfMessages(log, {"WM_IME_CHAR"}), CharacterLines("WM_IME_CHAR", typed));
     EXPECT_EQ(OfMessages(log, {"WM_CHAR"}), CharacterLines("WM_CHAR", typed));
     EXPECT_EQ(log.size(), 2 * typed.size()) << "more than the characters reached the user's window";

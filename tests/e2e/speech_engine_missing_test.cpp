@@ -18,8 +18,8 @@
 #include "driver/processes.h"
 #include "driver/program.h"
 #include "driver/text.h"
-#include "driver/wait.h"
 #include "driver/vocamira.h"
+#include "driver/wait.h"
 #include "driver/windows_version.h"
 
 namespace e2e {
@@ -39,7 +39,6 @@ class SpeechEngineMissingBeforeVista : public FirstRun {
     // none should be would be seen too.
     helpViewer_.emplace(exe_.parent_path() / "hh.exe", ReadFileBytes(HelperProgram(L"help_viewer.exe")).value());
   }
-
 
   // Starts the program and checks the notice it shows about the missing engine: the information
   // box over its main window, with OK alone. The notice, still open; nullptr when none came.

@@ -18,17 +18,19 @@ TEST_P(FileNamesTest, SplitsByCharacter) {
   EXPECT_EQ(ExtractFilePath(GetParam().path), GetParam().folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, FileNamesTest,
-    ::testing::Values(PathCase{"C:\\Apps\\Tool.exe", "Tool", "C:\\Apps\\"},
-                      PathCase{"C:\\Apps\\Tool.new.exe", "Tool.new", "C:\\Apps\\"},
-                      PathCase{"C:\\Apps\\Tool", "Tool", "C:\\Apps\\"},
-                      PathCase{"C:\\Apps.d\\Tool", "Tool", "C:\\Apps.d\\"},
-                      PathCase{"D:Tool.exe", "Tool", "D:"},
-                      PathCase{"Tool.exe", "Tool", ""},
-                      PathCase{"C:\\语音\\输入法.exe", "输入法", "C:\\语音\\"},
-                      // 0x95 0x5C is one character whose trail byte is the value of "\".
-                      PathCase{"C:\\a\\\x95\x5C" "b.exe", "\x95\x5C" "b", "C:\\a\\"}));
+INSTANTIATE_TEST_SUITE_P(Paths, FileNamesTest,
+                         ::testing::Values(PathCase{"C:\\Apps\\Tool.exe", "Tool", "C:\\Apps\\"},
+                                           PathCase{"C:\\Apps\\Tool.new.exe", "Tool.new", "C:\\Apps\\"},
+                                           PathCase{"C:\\Apps\\Tool", "Tool", "C:\\Apps\\"},
+                                           PathCase{"C:\\Apps.d\\Tool", "Tool", "C:\\Apps.d\\"},
+                                           PathCase{"D:Tool.exe", "Tool", "D:"}, PathCase{"Tool.exe", "Tool", ""},
+                                           PathCase{"C:\\语音\\输入法.exe", "输入法", "C:\\语音\\"},
+                                           // 0x95 0x5C is one character whose trail byte is the value of "\".
+                                           PathCase{"C:\\a\\\x95\x5C"
+                                                    "b.exe",
+                                                    "\x95\x5C"
+                                                    "b",
+                                                    "C:\\a\\"}));
 
 }  // namespace
 }  // namespace vocamira

@@ -7,14 +7,14 @@ namespace {
 
 // What the main window shows after start-up.
 struct WindowState {
-  bool selecting = false;     // the mode button's image is 9
+  bool selecting = false;  // the mode button's image is 9
   bool candidatePanel = false;
   int height = 60;
-  bool zhiDaChecked = true;   // and disabled; the other mode item enabled
+  bool zhiDaChecked = true;  // and disabled; the other mode item enabled
   bool xuanZiChecked = false;
   bool secondPage = false;
   bool voiceCommands = true;
-  int transparency = 0;       // the checked level
+  int transparency = 0;  // the checked level
   bool autorun = false;
 };
 
@@ -60,8 +60,8 @@ TEST_P(LoadSettingsTest, AppliesTheStoredChoices) {
 }
 
 constexpr WindowState Defaults{};
-constexpr WindowState Selecting{.selecting = true, .candidatePanel = true, .height = 206, .zhiDaChecked = false,
-                                .xuanZiChecked = true};
+constexpr WindowState Selecting{
+    .selecting = true, .candidatePanel = true, .height = 206, .zhiDaChecked = false, .xuanZiChecked = true};
 constexpr WindowState FormState{.candidatePanel = true, .height = 178 + 24, .zhiDaChecked = false};
 
 WindowState With(WindowState state, void (*change)(WindowState&)) {
@@ -71,29 +71,35 @@ WindowState With(WindowState state, void (*change)(WindowState&)) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadSettingsTest,
-    ::testing::Values(
-        SettingsCase{"NoFile", nullptr, Defaults},
-        SettingsCase{"SelectCharactersInCapitals", "[SET]\r\nMODEL=选字\r\n", Selecting},
-        SettingsCase{"DirectTyping", "[Set]\r\nmodel=直打\r\n", Defaults},
-        SettingsCase{"EmptyModelKeepsTheForm", "[set]\r\nmodel=\r\n", FormState},
-        SettingsCase{"UnknownModelKeepsTheForm", "[set]\r\nmodel=zhida\r\n", FormState},
-        SettingsCase{"HexTransparency", "[set]\r\nAValue=0x1E\r\n", With(Defaults, [](WindowState& s) { s.transparency = 30; })},
-        SettingsCase{"DollarTransparency", "[set]\r\nAValue=$28\r\n", With(Defaults, [](WindowState& s) { s.transparency = 40; })},
-        SettingsCase{"Transparency90", "[set]\r\nAValue=90\r\n", With(Defaults, [](WindowState& s) { s.transparency = 90; })},
-        SettingsCase{"TextTransparency", "[set]\r\nAValue=abc\r\n", Defaults},
-        SettingsCase{"OffTableTransparency5", "[set]\r\nAValue=5\r\n", Defaults},
-        SettingsCase{"OffTableTransparency95", "[set]\r\nAValue=95\r\n", Defaults},
-        SettingsCase{"OffTableTransparency100", "[set]\r\nAValue=100\r\n", Defaults},
-        SettingsCase{"OffTableTransparency255", "[set]\r\nAValue=255\r\n", Defaults},
-        SettingsCase{"NegativeTransparency", "[set]\r\nAValue=-10\r\n", Defaults},
-        SettingsCase{"Autorun", "[set]\r\nAutoRun=Yes\r\n", With(Defaults, [](WindowState& s) { s.autorun = true; })},
-        SettingsCase{"AutorunInLowerCase", "[set]\r\nAutoRun=yes\r\n", Defaults},
-        SettingsCase{"VoiceCommandsOff", "[Set]\r\nSpeechComand=0\r\n", With(Defaults, [](WindowState& s) { s.voiceCommands = false; })},
-        SettingsCase{"VoiceCommandsTwo", "[Set]\r\nSpeechComand=2\r\n", Defaults},
-        SettingsCase{"SecondPageWhileTyping", "[Set]\r\nTshow=TabSheet2\r\nmodel=直打\r\n", With(Defaults, [](WindowState& s) { s.secondPage = true; })},
-        SettingsCase{"SecondPageWhileSelecting", "[Set]\r\nTshow=TabSheet2\r\nmodel=选字\r\n", With(Selecting, [](WindowState& s) { s.secondPage = true; })},
-        SettingsCase{"UnknownPage", "[Set]\r\nTshow=TabSheet3\r\n", Defaults},
-        SettingsCase{"StoredPositionIgnored", "[set]\r\ntop=-5000\r\nleft=5000\r\n", Defaults}),
+    ::testing::Values(SettingsCase{"NoFile", nullptr, Defaults},
+                      SettingsCase{"SelectCharactersInCapitals", "[SET]\r\nMODEL=选字\r\n", Selecting},
+                      SettingsCase{"DirectTyping", "[Set]\r\nmodel=直打\r\n", Defaults},
+                      SettingsCase{"EmptyModelKeepsTheForm", "[set]\r\nmodel=\r\n", FormState},
+                      SettingsCase{"UnknownModelKeepsTheForm", "[set]\r\nmodel=zhida\r\n", FormState},
+                      SettingsCase{"HexTransparency", "[set]\r\nAValue=0x1E\r\n",
+                                   With(Defaults, [](WindowState& s) { s.transparency = 30; })},
+                      SettingsCase{"DollarTransparency", "[set]\r\nAValue=$28\r\n",
+                                   With(Defaults, [](WindowState& s) { s.transparency = 40; })},
+                      SettingsCase{"Transparency90", "[set]\r\nAValue=90\r\n",
+                                   With(Defaults, [](WindowState& s) { s.transparency = 90; })},
+                      SettingsCase{"TextTransparency", "[set]\r\nAValue=abc\r\n", Defaults},
+                      SettingsCase{"OffTableTransparency5", "[set]\r\nAValue=5\r\n", Defaults},
+                      SettingsCase{"OffTableTransparency95", "[set]\r\nAValue=95\r\n", Defaults},
+                      SettingsCase{"OffTableTransparency100", "[set]\r\nAValue=100\r\n", Defaults},
+                      SettingsCase{"OffTableTransparency255", "[set]\r\nAValue=255\r\n", Defaults},
+                      SettingsCase{"NegativeTransparency", "[set]\r\nAValue=-10\r\n", Defaults},
+                      SettingsCase{"Autorun", "[set]\r\nAutoRun=Yes\r\n",
+                                   With(Defaults, [](WindowState& s) { s.autorun = true; })},
+                      SettingsCase{"AutorunInLowerCase", "[set]\r\nAutoRun=yes\r\n", Defaults},
+                      SettingsCase{"VoiceCommandsOff", "[Set]\r\nSpeechComand=0\r\n",
+                                   With(Defaults, [](WindowState& s) { s.voiceCommands = false; })},
+                      SettingsCase{"VoiceCommandsTwo", "[Set]\r\nSpeechComand=2\r\n", Defaults},
+                      SettingsCase{"SecondPageWhileTyping", "[Set]\r\nTshow=TabSheet2\r\nmodel=直打\r\n",
+                                   With(Defaults, [](WindowState& s) { s.secondPage = true; })},
+                      SettingsCase{"SecondPageWhileSelecting", "[Set]\r\nTshow=TabSheet2\r\nmodel=选字\r\n",
+                                   With(Selecting, [](WindowState& s) { s.secondPage = true; })},
+                      SettingsCase{"UnknownPage", "[Set]\r\nTshow=TabSheet3\r\n", Defaults},
+                      SettingsCase{"StoredPositionIgnored", "[set]\r\ntop=-5000\r\nleft=5000\r\n", Defaults}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadSettingsTest, AFirstRunLeavesOnlyThePositionInTheFile) {

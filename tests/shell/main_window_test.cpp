@@ -32,18 +32,19 @@ TEST_F(MainWindowTest, HoldsItsComponentsInTheFormsOrderAndState) {
       buttons.emplace_back(button->Style() == ui::TToolButtonStyle::tbsSeparator ? "|" : button->Hint(),
                            button->ImageIndex());
     }
-    EXPECT_THAT(buttons, ElementsAre(std::pair<std::string, int>{"直打 | 选字模式切换", 8}, std::pair<std::string, int>{"|", -1},
-                                     std::pair<std::string, int>{"开始输入", 0}, std::pair<std::string, int>{"停止输入", 1},
-                                     std::pair<std::string, int>{"|", -1}, std::pair<std::string, int>{"语音词典", 2},
-                                     std::pair<std::string, int>{"|", -1}, std::pair<std::string, int>{"软件帮助", 5}));
-    EXPECT_THAT(Captions(Fmain->PopupMenu1->Items()),
-                ElementsAre("显示主窗口", "-", "回车键(Enter)", "空格键(Space)", "-", "向前删除(Backspace)",
-                            "向后删除(Delete)", "全部删除(DeleteAll)", "-", "QQ发送(Ctrl+Enter)", "MSN发送(Enter)", "-",
-                            "开始输入", "停止输入", "-", "语音命令", "语音参考卡", "-", "语音词典", "语音控制板", "-",
-                            "直打模式", "选字模式", "-", "窗口透明度", "启动运行选项", "-", "软件帮助", "-", "关闭软件"));
-    EXPECT_THAT(Captions(*Fmain->NAlphaBlend),
-                ElementsAre("不透明", "10%透明", "20%透明", "30%透明", "40%透明", "50%透明", "60%透明", "70%透明",
-                            "80%透明", "90%透明"));
+    EXPECT_THAT(buttons,
+                ElementsAre(std::pair<std::string, int>{"直打 | 选字模式切换", 8}, std::pair<std::string, int>{"|", -1},
+                            std::pair<std::string, int>{"开始输入", 0}, std::pair<std::string, int>{"停止输入", 1},
+                            std::pair<std::string, int>{"|", -1}, std::pair<std::string, int>{"语音词典", 2},
+                            std::pair<std::string, int>{"|", -1}, std::pair<std::string, int>{"软件帮助", 5}));
+    EXPECT_THAT(
+        Captions(Fmain->PopupMenu1->Items()),
+        ElementsAre("显示主窗口", "-", "回车键(Enter)", "空格键(Space)", "-", "向前删除(Backspace)", "向后删除(Delete)",
+                    "全部删除(DeleteAll)", "-", "QQ发送(Ctrl+Enter)", "MSN发送(Enter)", "-", "开始输入", "停止输入",
+                    "-", "语音命令", "语音参考卡", "-", "语音词典", "语音控制板", "-", "直打模式", "选字模式", "-",
+                    "窗口透明度", "启动运行选项", "-", "软件帮助", "-", "关闭软件"));
+    EXPECT_THAT(Captions(*Fmain->NAlphaBlend), ElementsAre("不透明", "10%透明", "20%透明", "30%透明", "40%透明",
+                                                           "50%透明", "60%透明", "70%透明", "80%透明", "90%透明"));
     EXPECT_THAT(Captions(*Fmain->NRunSet), ElementsAre("开机自动运行", "开机手动运行"));
     EXPECT_THAT(Captions(*Fmain->NHelp), ElementsAre("1.快速入门", "2.语音命令", "3.标点符号", "4.提高识别率",
                                                      "5.多用户使用", "6.配置说明", "7.常见问题"));
@@ -84,7 +85,8 @@ TEST_P(DockingTest, EveryShowDocksByTheWorkAreasWidthAndHeight) {
   sim.desktop.workArea = GetParam().workArea;
   StoreSettings("[set]\r\ntop=-3000\r\nleft=9999\r\n");
   RunProgram([&] {
-    EXPECT_EQ(MainWindow().rect, (platform::Rect{GetParam().left, GetParam().top, GetParam().left + 156, GetParam().top + 60}));
+    EXPECT_EQ(MainWindow().rect,
+              (platform::Rect{GetParam().left, GetParam().top, GetParam().left + 156, GetParam().top + 60}));
     Fmain->SetBounds(10, 10, Fmain->Width(), Fmain->Height());
     Minimise();
     Fmain->TrayIcon1->Click();

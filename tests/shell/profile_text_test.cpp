@@ -19,19 +19,18 @@ TEST_P(ProfileReadTest, FindsTheKeyInItsSection) {
   EXPECT_EQ(ReadProfileValue(c.file, c.section, c.key), c.value) << c.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ProfileReadTest,
-    ::testing::Values(ReadCase{"[set]\r\nmodel=选字\r\n", "set", "model", "选字"},
-                      ReadCase{"[SET]\r\nMODEL=选字\r\n", "set", "model", "选字"},
-                      ReadCase{"[Set]\nAValue = 0x1E \n", "set", "AValue", "0x1E"},
-                      ReadCase{"[set]\r\nmodel=\r\n", "set", "model", ""},
-                      ReadCase{"[set]\r\nmodel\r\n", "set", "model", ""},
-                      ReadCase{"[set]\r\nTshow=\"TabSheet2\"\r\n", "set", "Tshow", "TabSheet2"},
-                      ReadCase{"[set]\r\ntop=1\r\ntop=2\r\n", "set", "top", "1"},
-                      ReadCase{"[set]\r\n;model=选字\r\n", "set", "model", std::nullopt},
-                      ReadCase{"[other]\r\nmodel=选字\r\n[set]\r\n", "set", "model", std::nullopt},
-                      ReadCase{"model=选字\r\n", "set", "model", std::nullopt},
-                      ReadCase{"", "set", "model", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Files, ProfileReadTest,
+                         ::testing::Values(ReadCase{"[set]\r\nmodel=选字\r\n", "set", "model", "选字"},
+                                           ReadCase{"[SET]\r\nMODEL=选字\r\n", "set", "model", "选字"},
+                                           ReadCase{"[Set]\nAValue = 0x1E \n", "set", "AValue", "0x1E"},
+                                           ReadCase{"[set]\r\nmodel=\r\n", "set", "model", ""},
+                                           ReadCase{"[set]\r\nmodel\r\n", "set", "model", ""},
+                                           ReadCase{"[set]\r\nTshow=\"TabSheet2\"\r\n", "set", "Tshow", "TabSheet2"},
+                                           ReadCase{"[set]\r\ntop=1\r\ntop=2\r\n", "set", "top", "1"},
+                                           ReadCase{"[set]\r\n;model=选字\r\n", "set", "model", std::nullopt},
+                                           ReadCase{"[other]\r\nmodel=选字\r\n[set]\r\n", "set", "model", std::nullopt},
+                                           ReadCase{"model=选字\r\n", "set", "model", std::nullopt},
+                                           ReadCase{"", "set", "model", std::nullopt}));
 
 struct WriteCase {
   const char* file;
@@ -50,16 +49,16 @@ TEST_P(ProfileWriteTest, ChangesOneKeyAndKeepsEveryOtherLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ProfileWriteTest,
-    ::testing::Values(
-        WriteCase{"", "Set", "model", "选字", "[Set]\r\nmodel=选字\r\n"},
-        WriteCase{"[set]\r\ntop=1\r\nleft=2\r\n", "set", "top", "5", "[set]\r\ntop=5\r\nleft=2\r\n"},
-        WriteCase{"[set]\r\nTOP = 1\r\n", "set", "top", "-5", "[set]\r\nTOP=-5\r\n"},
-        WriteCase{"[set]\r\ntop=1\r\n", "Set", "model", "直打", "[set]\r\ntop=1\r\nmodel=直打\r\n"},
-        WriteCase{"[set]\r\ntop=1\r\n\r\n[other]\r\nx=1\r\n", "set", "left", "3",
-                  "[set]\r\ntop=1\r\nleft=3\r\n\r\n[other]\r\nx=1\r\n"},
-        WriteCase{"; settings\r\n[other]\r\nx=1", "set", "top", "0",
-                  "; settings\r\n[other]\r\nx=1\r\n[set]\r\ntop=0\r\n"},
-        WriteCase{"[set]\nmodel=选字\nAutoRun=Yes\n", "set", "model", "直打", "[set]\nmodel=直打\nAutoRun=Yes\n"}));
+    ::testing::Values(WriteCase{"", "Set", "model", "选字", "[Set]\r\nmodel=选字\r\n"},
+                      WriteCase{"[set]\r\ntop=1\r\nleft=2\r\n", "set", "top", "5", "[set]\r\ntop=5\r\nleft=2\r\n"},
+                      WriteCase{"[set]\r\nTOP = 1\r\n", "set", "top", "-5", "[set]\r\nTOP=-5\r\n"},
+                      WriteCase{"[set]\r\ntop=1\r\n", "Set", "model", "直打", "[set]\r\ntop=1\r\nmodel=直打\r\n"},
+                      WriteCase{"[set]\r\ntop=1\r\n\r\n[other]\r\nx=1\r\n", "set", "left", "3",
+                                "[set]\r\ntop=1\r\nleft=3\r\n\r\n[other]\r\nx=1\r\n"},
+                      WriteCase{"; settings\r\n[other]\r\nx=1", "set", "top", "0",
+                                "; settings\r\n[other]\r\nx=1\r\n[set]\r\ntop=0\r\n"},
+                      WriteCase{"[set]\nmodel=选字\nAutoRun=Yes\n", "set", "model", "直打",
+                                "[set]\nmodel=直打\nAutoRun=Yes\n"}));
 
 }  // namespace
 }  // namespace vocamira

@@ -39,7 +39,8 @@ TEST_F(SpecialFoldersTest, TheTwoRoutinesDifferOnlyWhenTheShellGivesNoPath) {
 TEST_F(SpecialFoldersTest, WrappersEndInABackslashAndGiveOneAloneWhenTheFolderIsNotFound) {
   EXPECT_EQ(GetAppDataFolder(), "C:\\Users\\user\\AppData\\Roaming\\");
   EXPECT_EQ(GetCommonFilesFolder(), "C:\\Program Files\\Common Files\\");
-  EXPECT_EQ(GetStartupFolder(), "C:\\Users\\user\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup\\");
+  EXPECT_EQ(GetStartupFolder(),
+            "C:\\Users\\user\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup\\");
   sim.shell.folders.clear();
   EXPECT_EQ(GetAppDataFolder(), "\\");
   EXPECT_EQ(GetCommonFilesFolder(), "\\");

@@ -7,8 +7,8 @@
 namespace vocamira {
 namespace {
 
-using ::testing::ElementsAre;
 using platform::Point;
+using ::testing::ElementsAre;
 
 class TraySweepTest : public testing::ProgramTest {
  protected:
@@ -33,8 +33,8 @@ TEST_F(TraySweepTest, CountsCellsWithTheSystemsSmallIconSize) {
   sim.desktop.smallIconWidth = 20;
   sim.desktop.smallIconHeight = 10;
   RefreshTrayIcons();
-  EXPECT_THAT(sim.desktop.cursorMoves, ElementsAre(Point{0, 0}, Point{20, 0}, Point{0, 10}, Point{20, 10},
-                                                   Point{0, 20}, Point{20, 20}, Point{500, 400}));
+  EXPECT_THAT(sim.desktop.cursorMoves, ElementsAre(Point{0, 0}, Point{20, 0}, Point{0, 10}, Point{20, 10}, Point{0, 20},
+                                                   Point{20, 20}, Point{500, 400}));
 }
 
 TEST_F(TraySweepTest, WithoutANotificationAreaThePointerIsLeftAlone) {

@@ -18,15 +18,16 @@ TEST_P(ProcessNameTest, MatchesTheFileNamePartOrTheWholeNameWithAsciiLettersFold
   EXPECT_EQ(IsProcessRunning(name), matches) << exeFile;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ProcessNameTest,
-    ::testing::Values(std::tuple{"Quorvel.exe", "Quorvel.exe", true}, std::tuple{"QUORVEL.EXE", "quorvel.exe", true},
-                      std::tuple{"C:\\Program Files\\App\\Quorvel.exe", "Quorvel.exe", true},
-                      std::tuple{"C:QUORVEL.EXE", "Quorvel.exe", true},
-                      std::tuple{"C:\\App\\Quorvel.exe", "c:\\app\\quorvel.exe", true},
-                      std::tuple{"NotQuorvel.exe", "Quorvel.exe", false}, std::tuple{"Quorvel.ex", "Quorvel.exe", false},
-                      // 0x95 0x5C is one character: its trail byte is no folder separator.
-                      std::tuple{"\x95\x5CQuorvel.exe", "Quorvel.exe", false}));
+INSTANTIATE_TEST_SUITE_P(Names, ProcessNameTest,
+                         ::testing::Values(std::tuple{"Quorvel.exe", "Quorvel.exe", true},
+                                           std::tuple{"QUORVEL.EXE", "quorvel.exe", true},
+                                           std::tuple{"C:\\Program Files\\App\\Quorvel.exe", "Quorvel.exe", true},
+                                           std::tuple{"C:QUORVEL.EXE", "Quorvel.exe", true},
+                                           std::tuple{"C:\\App\\Quorvel.exe", "c:\\app\\quorvel.exe", true},
+                                           std::tuple{"NotQuorvel.exe", "Quorvel.exe", false},
+                                           std::tuple{"Quorvel.ex", "Quorvel.exe", false},
+                                           // 0x95 0x5C is one character: its trail byte is no folder separator.
+                                           std::tuple{"\x95\x5CQuorvel.exe", "Quorvel.exe", false}));
 
 TEST_F(ProcessNameTest, NoSnapshotMeansNothingRuns) {
   sim.processes.Add("C:\\Apps\\Quorvel.exe");

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyItemCase{"回车键(Enter)", Enter}, KeyItemCase{"空格键(Space)", {{32, false}, {32, true}}},
                       KeyItemCase{"向前删除(Backspace)", {{8, false}, {8, true}}},
                       KeyItemCase{"向后删除(Delete)", {{46, false}, {46, true}}},
-                      KeyItemCase{"全部删除(DeleteAll)", {{17, false}, {65, false}, {65, true}, {17, true}, {46, false}, {46, true}}},
+                      KeyItemCase{"全部删除(DeleteAll)",
+                                  {{17, false}, {65, false}, {65, true}, {17, true}, {46, false}, {46, true}}},
                       KeyItemCase{"QQ发送(Ctrl+Enter)", {{17, false}, {13, false}, {13, true}, {17, true}}},
                       KeyItemCase{"MSN发送(Enter)", Enter}));
 

@@ -17,8 +17,12 @@ const std::string MicrophoneCheck = "您的麦克风不能正常工作,请检查
 class RecogniserControlTest : public testing::ProgramTest {
  protected:
   void OnWindowsXp() { sim.system.version = {5, 1, 2}; }
-  void InstallSapiFile() { sim.files.AddFile("C:\\Program Files\\Common Files\\Microsoft Shared\\Speech\\Sapi.dll", "MZ"); }
-  void InstallEngineFolder() { sim.files.AddFolder("C:\\Program Files\\Common Files\\SpeechEngines\\Microsoft\\SR61\\2052"); }
+  void InstallSapiFile() {
+    sim.files.AddFile("C:\\Program Files\\Common Files\\Microsoft Shared\\Speech\\Sapi.dll", "MZ");
+  }
+  void InstallEngineFolder() {
+    sim.files.AddFolder("C:\\Program Files\\Common Files\\SpeechEngines\\Microsoft\\SR61\\2052");
+  }
 
   // Started: TBStart down, TBStop up, NStart checked, NStop unchecked; stopped the reverse.
   void ExpectShownAs(bool started) {
@@ -84,7 +88,8 @@ TEST_P(FailedSetUpTest, ShowsTheEngineNoticeOpensHelpPageSixAndEndsAfterStartUp)
   EXPECT_THAT(Notices(), ElementsAre(EngineNotInstalled));
   EXPECT_EQ(sim.dialogs.shown[0].owner, mainWindow);
   ASSERT_EQ(sim.shell.commandLines.size(), 1u);
-  EXPECT_EQ(sim.shell.commandLines[0].commandLine, "HH.exe   C:\\Program Files\\Vocamira2009\\HELP.CHM::6.配置说明.mht");
+  EXPECT_EQ(sim.shell.commandLines[0].commandLine,
+            "HH.exe   C:\\Program Files\\Vocamira2009\\HELP.CHM::6.配置说明.mht");
   EXPECT_EQ(sim.shell.commandLines[0].show, 3);
   EXPECT_TRUE(sim.backend.quitPosted);
   EXPECT_EQ(SettingsText(), "[set]\r\ntop=678\r\nleft=868\r\n");

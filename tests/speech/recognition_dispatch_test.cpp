@@ -51,19 +51,19 @@ TEST_P(RoadTest, MatchesTheWholeTextByteForByteThenTypesWhatIsLeft) {
   EXPECT_EQ(Typed(), c.typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, RoadTest,
-    ::testing::Values(RoadCase{"Command", "复制", true, false, "keys 17v 67v 67^ 17^", ""},
-                      RoadCase{"CommandsOff", "复制", false, false, "typed 2", "复制"},
-                      RoadCase{"FullStopAfter", "复制。", true, false, "typed 3", "复制。"},
-                      RoadCase{"BlankInside", "复 制", true, false, "typed 3", "复 制"},
-                      RoadCase{"AsciiOk", "OK", true, false, "typed 2", "OK"},
-                      RoadCase{"FullWidthOk", "ＯＫ", true, false, "keys 13v 13^", ""},
-                      RoadCase{"PlainText", "你好世界", true, false, "typed 4", "你好世界"},
-                      RoadCase{"SelectingTypesNothing", "你好", true, true, "", ""},
-                      RoadCase{"SelectingStillRunsCommands", "复制", true, true, "keys 17v 67v 67^ 17^", ""},
-                      RoadCase{"Empty", "", true, false, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, RoadTest,
+                         ::testing::Values(RoadCase{"Command", "复制", true, false, "keys 17v 67v 67^ 17^", ""},
+                                           RoadCase{"CommandsOff", "复制", false, false, "typed 2", "复制"},
+                                           RoadCase{"FullStopAfter", "复制。", true, false, "typed 3", "复制。"},
+                                           RoadCase{"BlankInside", "复 制", true, false, "typed 3", "复 制"},
+                                           RoadCase{"AsciiOk", "OK", true, false, "typed 2", "OK"},
+                                           RoadCase{"FullWidthOk", "ＯＫ", true, false, "keys 13v 13^", ""},
+                                           RoadCase{"PlainText", "你好世界", true, false, "typed 4", "你好世界"},
+                                           RoadCase{"SelectingTypesNothing", "你好", true, true, "", ""},
+                                           RoadCase{"SelectingStillRunsCommands", "复制", true, true,
+                                                    "keys 17v 67v 67^ 17^", ""},
+                                           RoadCase{"Empty", "", true, false, "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecognitionDispatchTest, TheRecognisedTextBoxListsTheCharactersThenTheHomophones) {
   RunProgram([&] {
@@ -74,7 +74,8 @@ TEST_F(RecognitionDispatchTest, TheRecognisedTextBoxListsTheCharactersThenTheHom
     EXPECT_THAT(Fmain->ListBox2->Items().Items(), ElementsAre("复制", "复习", "复杂"));
     Fmain->DispatchRecognizedText("");
     EXPECT_EQ(Fmain->ComboBox1->Text(), "");
-    EXPECT_THAT(Fmain->ComboBox1->Items().Items(), ElementsAre("复", "父", "付", "负")) << "the empty key finds nothing";
+    EXPECT_THAT(Fmain->ComboBox1->Items().Items(), ElementsAre("复", "父", "付", "负"))
+        << "the empty key finds nothing";
   });
 }
 

@@ -71,16 +71,17 @@ constexpr auto Selecting = InputMode::SelectCharacters;
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, CompanionRoadTest,
-    ::testing::Values(RoadCase{"StartedTypingText", true, Typing, true, "你好", 4, "typed 2", true},
-                      RoadCase{"StartedTypingNoTarget", true, Typing, false, "你好", 4, "", true},
-                      RoadCase{"StartedTypingCommand", true, Typing, true, "复制", 40, "keys 17v 67v 67^ 17^", true},
-                      RoadCase{"StartedSelectingText", true, Selecting, true, "你好", 40, "", true},
-                      RoadCase{"StartedSelectingCommand", true, Selecting, true, "复制", 40, "keys 17v 67v 67^ 17^", true},
-                      RoadCase{"StartedSelectingLongText", true, Selecting, true, "今天天气很好", 120, "", true},
-                      RoadCase{"StoppedTypingText", false, Typing, true, "你好", 4, "typed 2", false},
-                      RoadCase{"StoppedCommand", false, Typing, true, "Vocamira2009:复制", 0, "keys 17v 67v 67^ 17^", false},
-                      RoadCase{"StoppedSelectingText", false, Selecting, true, "你好", 0, "", false},
-                      RoadCase{"OnlyThePrefix", true, Typing, true, " Vocamira2009: ", 0, "", false}),
+    ::testing::Values(
+        RoadCase{"StartedTypingText", true, Typing, true, "你好", 4, "typed 2", true},
+        RoadCase{"StartedTypingNoTarget", true, Typing, false, "你好", 4, "", true},
+        RoadCase{"StartedTypingCommand", true, Typing, true, "复制", 40, "keys 17v 67v 67^ 17^", true},
+        RoadCase{"StartedSelectingText", true, Selecting, true, "你好", 40, "", true},
+        RoadCase{"StartedSelectingCommand", true, Selecting, true, "复制", 40, "keys 17v 67v 67^ 17^", true},
+        RoadCase{"StartedSelectingLongText", true, Selecting, true, "今天天气很好", 120, "", true},
+        RoadCase{"StoppedTypingText", false, Typing, true, "你好", 4, "typed 2", false},
+        RoadCase{"StoppedCommand", false, Typing, true, "Vocamira2009:复制", 0, "keys 17v 67v 67^ 17^", false},
+        RoadCase{"StoppedSelectingText", false, Selecting, true, "你好", 0, "", false},
+        RoadCase{"OnlyThePrefix", true, Typing, true, " Vocamira2009: ", 0, "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecognizedTextMessageTest, ThePrefixGoesBeforeTheCommandIsMatched) {

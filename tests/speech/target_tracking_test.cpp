@@ -127,7 +127,8 @@ TEST_P(TypeTextToWindowTest, SendsOneCharacterPerMessageInTextOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TypeTextToWindowTest,
-                         ::testing::Values(TypingCase{"a你b", {0x61, 0xC4E3, 0x62}}, TypingCase{"a\xC4", {0x61, 0xC400}},
+                         ::testing::Values(TypingCase{"a你b", {0x61, 0xC4E3, 0x62}},
+                                           TypingCase{"a\xC4", {0x61, 0xC400}},
                                            TypingCase{"163邮箱", {'1', '6', '3', 0xD3CA, 0xCFE4}},
                                            TypingCase{"\xFF\x80!", {0xFF, 0x80, '!'}}, TypingCase{"", {}}));
 

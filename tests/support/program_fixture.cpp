@@ -1,8 +1,9 @@
 #include "support/program_fixture.h"
 
-#include "shell/program_main.h"
 #include <fstream>
 #include <sstream>
+
+#include "shell/program_main.h"
 
 namespace vocamira::testing {
 
@@ -23,7 +24,9 @@ ProgramTest::ProgramTest() {
   sim.files.AddFile(ProgramFolder + "iime.pwd", "t3stpassw0rd\r\n");
 }
 
-void ProgramTest::InstallVocabulary(std::string_view database) { sim.files.AddFile(ProgramFolder + "iime.mdb", database); }
+void ProgramTest::InstallVocabulary(std::string_view database) {
+  sim.files.AddFile(ProgramFolder + "iime.mdb", database);
+}
 
 void ProgramTest::RunProgram(std::function<void()> whileRunning) {
   sim.backend.whileRunning = std::move(whileRunning);
@@ -37,13 +40,15 @@ std::string ProgramTest::SettingsPath() const {
 platform::WindowId ProgramTest::RunCompanion() {
   sim.files.AddFile(ProgramFolder + "Quorvel.exe", "MZ");
   platform::ProcessId companion = sim.processes.Add(ProgramFolder + "Quorvel.exe");
-  return sim.desktop.AddWindow({.className = "QuorvelWindow", .caption = "Quorvel", .thread = 40, .process = companion});
+  return sim.desktop.AddWindow(
+      {.className = "QuorvelWindow", .caption = "Quorvel", .thread = 40, .process = companion});
 }
 
 std::intptr_t ProgramTest::SendRecognizedText(std::string_view text, platform::WindowId sender) {
   std::string bytes(text);
   bytes += '\0';
-  return SendCopyData({.dwData = 1, .cbData = static_cast<std::uint32_t>(bytes.size()), .lpData = bytes.data()}, sender);
+  return SendCopyData({.dwData = 1, .cbData = static_cast<std::uint32_t>(bytes.size()), .lpData = bytes.data()},
+                      sender);
 }
 
 std::intptr_t ProgramTest::SendCopyData(const ui::TCopyDataStruct& data, platform::WindowId sender) {
@@ -54,7 +59,8 @@ std::intptr_t ProgramTest::SendCopyData(const ui::TCopyDataStruct& data, platfor
 
 platform::WindowId ProgramTest::AddNotificationArea(platform::Rect rect) {
   platform::WindowId taskbar = sim.desktop.AddWindow({.className = "Shell_TrayWnd", .thread = 7, .process = 70});
-  return sim.desktop.AddWindow({.className = "TrayNotifyWnd", .rect = rect, .parent = taskbar, .thread = 7, .process = 70});
+  return sim.desktop.AddWindow(
+      {.className = "TrayNotifyWnd", .rect = rect, .parent = taskbar, .thread = 7, .process = 70});
 }
 
 sim::SimWindow& ProgramTest::MainWindow() {

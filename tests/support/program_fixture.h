@@ -2,11 +2,11 @@
 // Runs the real program on a simulated desktop. A test sets the desktop up, runs the program with
 // what the user and the world do while its message loop runs, and checks what the program showed,
 // stored, sent and started.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/sim/sim_platform.h"
 #include "shell/umain.h"

@@ -10,7 +10,9 @@ using ::testing::ElementsAre;
 TEST(Cp936Test, SplitsADoubleByteCharacterAsOneAndEveryOtherByteAlone) {
   EXPECT_THAT(SplitCharacters("163邮箱"), ElementsAre("1", "6", "3", "邮", "箱"));
   EXPECT_THAT(SplitCharacters("a\xC4"), ElementsAre("a", "\xC4"));
-  EXPECT_THAT(SplitCharacters("\xFF\x80" "a"), ElementsAre("\xFF", "\x80", "a"));
+  EXPECT_THAT(SplitCharacters("\xFF\x80"
+                              "a"),
+              ElementsAre("\xFF", "\x80", "a"));
 }
 
 TEST(Cp936Test, TrimsBytesUpToBlankAtBothEndsOnly) {
@@ -27,7 +29,11 @@ TEST(Cp936Test, NeverTakesATrailByteForADelimiter) {
 
 TEST(Cp936Test, FoldsAsciiLettersButNotTrailBytes) {
   EXPECT_TRUE(EqualsIgnoreAsciiCase("quorvel.EXE", "QUORVEL.exe"));
-  EXPECT_FALSE(EqualsIgnoreAsciiCase("\x81" "a", "\x81" "A"));  // two different characters
+  EXPECT_FALSE(
+      EqualsIgnoreAsciiCase("\x81"
+                            "a",
+                            "\x81"
+                            "A"));  // two different characters
   EXPECT_FALSE(EqualsIgnoreAsciiCase("Qem.exe", "Qem.ex"));
 }
 

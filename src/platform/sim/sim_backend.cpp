@@ -27,11 +27,20 @@ class SimWindowView : public ui::WindowView {
       case ui::Aspect::Bounds:
         window->rect = {form_->Left(), form_->Top(), form_->Left() + form_->Width(), form_->Top() + form_->Height()};
         break;
-      case ui::Aspect::Visible: window->visible = form_->Visible(); break;
-      case ui::Aspect::Caption: window->caption = form_->Caption(); break;
-      case ui::Aspect::AlphaBlend: window->alpha = form_->AlphaBlend() ? form_->AlphaBlendValue() : 255; break;
-      case ui::Aspect::ZOrder: ++window->raised; break;
-      default: break;
+      case ui::Aspect::Visible:
+        window->visible = form_->Visible();
+        break;
+      case ui::Aspect::Caption:
+        window->caption = form_->Caption();
+        break;
+      case ui::Aspect::AlphaBlend:
+        window->alpha = form_->AlphaBlend() ? form_->AlphaBlendValue() : 255;
+        break;
+      case ui::Aspect::ZOrder:
+        ++window->raised;
+        break;
+      default:
+        break;
     }
   }
 
@@ -46,8 +55,8 @@ class SimTrayView : public ui::TrayIconView {
   SimTrayView(ui::TTrayIcon& icon, std::vector<BalloonShown>& log) : icon_(icon), log_(log) {}
   void Changed(ui::Aspect) override {}
   void ShowBalloon() override {
-    log_.push_back({icon_.BalloonTitle(), icon_.BalloonHint(), static_cast<int>(icon_.BalloonFlags()),
-                    icon_.BalloonTimeout()});
+    log_.push_back(
+        {icon_.BalloonTitle(), icon_.BalloonHint(), static_cast<int>(icon_.BalloonFlags()), icon_.BalloonTimeout()});
   }
 
  private:

@@ -71,11 +71,11 @@ void SimDesktop::ShowWindow(platform::WindowId window, int command) {
 }
 
 platform::WindowId SimDesktop::AddProgramWindow(std::string caption, platform::ThreadId thread,
-                                               platform::WindowId* focusedChild) {
-  platform::WindowId window = AddWindow({.className = "Edit", .caption = std::move(caption), .visible = true,
-                                         .thread = thread, .process = thread * 10});
-  platform::WindowId child = AddWindow({.className = "Edit", .visible = true, .parent = window, .thread = thread,
-                                        .process = thread * 10});
+                                                platform::WindowId* focusedChild) {
+  platform::WindowId window = AddWindow(
+      {.className = "Edit", .caption = std::move(caption), .visible = true, .thread = thread, .process = thread * 10});
+  platform::WindowId child =
+      AddWindow({.className = "Edit", .visible = true, .parent = window, .thread = thread, .process = thread * 10});
   focus[thread] = child;
   foreground = window;
   if (focusedChild) *focusedChild = child;

@@ -66,9 +66,11 @@ class SimDesktop : public platform::Desktop {
   std::vector<platform::WindowId> foregroundRequests;
   // Adds a top-level window of another program, with a focused child control, and brings it to
   // the front; returns the top-level window.
-  platform::WindowId AddProgramWindow(std::string caption, platform::ThreadId thread, platform::WindowId* focusedChild = nullptr);
+  platform::WindowId AddProgramWindow(std::string caption, platform::ThreadId thread,
+                                      platform::WindowId* focusedChild = nullptr);
 
-  platform::WindowId FindWindow(std::optional<std::string_view> className, std::optional<std::string_view> caption) override;
+  platform::WindowId FindWindow(std::optional<std::string_view> className,
+                                std::optional<std::string_view> caption) override;
   platform::WindowId FindChildWindow(platform::WindowId parent, std::string_view className) override;
   std::optional<platform::Rect> WindowRect(platform::WindowId window) override;
   platform::Rect WorkArea() override { return workArea; }

@@ -35,7 +35,9 @@ class SimInput : public platform::Input {
   };
   std::vector<MouseEventSent> mouseEvents;
 
-  void SendImeChar(platform::WindowId window, std::uint16_t character) override { imeChars.push_back({window, character}); }
+  void SendImeChar(platform::WindowId window, std::uint16_t character) override {
+    imeChars.push_back({window, character});
+  }
   unsigned ScanCode(std::uint8_t virtualKey) override;
   void KeyEvent(std::uint8_t virtualKey, std::uint8_t scanCode, unsigned flags) override {
     keyEvents.push_back({virtualKey, scanCode, flags, desktop_.foreground});

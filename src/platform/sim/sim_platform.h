@@ -10,8 +10,8 @@
 #include "platform/sim/sim_session.h"
 #include "platform/sim/sim_shell.h"
 #include "platform/sim/sim_speech.h"
-#include "platform/sim/text_database.h"
 #include "platform/sim/sim_system.h"
+#include "platform/sim/text_database.h"
 
 namespace sim {
 

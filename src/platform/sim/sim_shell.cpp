@@ -5,7 +5,8 @@ namespace sim {
 SimShell::SimShell() {
   auto at = [](const char* path) { return platform::FolderLocation{true, true, path}; };
   folders[platform::CSIDL_APPDATA] = at("C:\\Users\\user\\AppData\\Roaming");
-  folders[platform::CSIDL_STARTUP] = at("C:\\Users\\user\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup");
+  folders[platform::CSIDL_STARTUP] =
+      at("C:\\Users\\user\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup");
   folders[platform::CSIDL_PROGRAM_FILES_COMMON] = at("C:\\Program Files\\Common Files");
   folders[platform::CSIDL_PERSONAL] = at("C:\\Users\\user\\Documents");
   folders[platform::CSIDL_RECENT] = at("C:\\Users\\user\\AppData\\Roaming\\Microsoft\\Windows\\Recent");

@@ -37,7 +37,10 @@ class SimSpeech : public platform::Speech {
 
   // Raises the OLE error of a failing member; records the call otherwise.
   void Call(const std::string& member);
-  void Disconnect() { events_ = nullptr; connected = false; }
+  void Disconnect() {
+    events_ = nullptr;
+    connected = false;
+  }
 
  private:
   platform::SpeechEvents* events_ = nullptr;

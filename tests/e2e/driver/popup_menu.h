@@ -9,9 +9,9 @@ namespace e2e {
 // the keys then reach the menu; the menu, or nullptr when none opened.
 HWND OpenPopupMenu(HWND window);
 
-// Opens the window's popup menu and chooses the item `itemsBelowFirst` places below the first, as the keyboard counts them
-// (separators are passed over): Home, that many Downs, Return. Returns once the menu has closed;
-// false when it did not open or did not close.
+// Opens the window's popup menu and chooses the item `itemsBelowFirst` places below the first, as the keyboard counts
+// them (separators are passed over): Home, that many Downs, Return. Returns once the menu has closed; false when it did
+// not open or did not close.
 //
 // The window must stand away from the screen's bottom-right corner (for both): a menu that has to
 // open over the pointer selects the item under it.

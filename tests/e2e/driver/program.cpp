@@ -64,8 +64,8 @@ Program StartProgram(const std::wstring& path, const std::vector<std::wstring>& 
   // process having ended before it began: such a start is tried again. Any other failure is final.
   constexpr int kAttempts = 3;
   for (int attempt = 1;; ++attempt) {
-    if (CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                       &startup, &started)) {
+    if (CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                       &started)) {
       break;
     }
     const DWORD error = GetLastError();

@@ -34,8 +34,8 @@ std::vector<std::string> UserWindow::Log() const {
 std::vector<std::string> UserWindow::KeyStrokesSoFar() const {
   PressKey(VK_SHIFT);
   const std::string shiftUp = KeyUp(kShiftKey);
-  std::vector<std::string> keys =
-      KeyStrokes(LogOnce([&](const std::vector<std::string>& lines) { return std::ranges::count(lines, shiftUp) > 0; }));
+  std::vector<std::string> keys = KeyStrokes(
+      LogOnce([&](const std::vector<std::string>& lines) { return std::ranges::count(lines, shiftUp) > 0; }));
   keys.erase(std::ranges::find(keys, KeyDown(kShiftKey)), keys.end());
   return keys;
 }

@@ -18,8 +18,7 @@ WindowsVersionOfProgram::WindowsVersionOfProgram(const std::wstring& exeFileName
   }
   madeKey_ = disposition == REG_CREATED_NEW_KEY;
   const auto bytes = static_cast<DWORD>((version.size() + 1) * sizeof(wchar_t));
-  const LSTATUS set =
-      RegSetValueExW(key, L"Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version.c_str()), bytes);
+  const LSTATUS set = RegSetValueExW(key, L"Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version.c_str()), bytes);
   RegCloseKey(key);
   if (set != ERROR_SUCCESS) {
     Remove();  // the destructor does not run for a constructor that throws
