@@ -1,6 +1,6 @@
 // The speech-selection page's lists: the homophones and the words of a text's first character.
+#include "app/umain.h"
 #include "candidates/candidate_lookups.h"
-#include "shell/umain.h"
 
 namespace vocamira {
 

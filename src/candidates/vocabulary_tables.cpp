@@ -1,8 +1,8 @@
 // The four vocabulary tables of iime.mdb beside the executable, opened once at start-up, each by
 // its own connection.
-#include "shell/help_pages.h"
-#include "shell/os.h"
-#include "shell/umain.h"
+#include "app/help_pages.h"
+#include "app/os.h"
+#include "app/umain.h"
 
 namespace vocamira {
 namespace {

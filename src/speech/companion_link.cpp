@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "shell/help_pages.h"
-#include "shell/os.h"
+#include "app/help_pages.h"
+#include "app/os.h"
+#include "app/umain.h"
 #include "text/cp936.h"
 
 namespace vocamira {
@@ -29,13 +30,14 @@ void KillProcessByName(std::string_view name) {
   }
 }
 
-void StartCompanion() {
+// Starts the companion from the program's folder unless it, or the program Qem, already runs.
+void TFmain::StartCompanion() {
   if (IsProcessRunning("Qem.exe") || IsProcessRunning(CompanionExe)) return;
   std::string path = ExecutableFolder() + CompanionExe;
   if (Os().files.FileExists(path)) Os().processes.Start(path);
 }
 
-void EndCompanion() {
+void TFmain::EndCompanion() {
   if (IsProcessRunning(CompanionExe)) KillProcessByName(CompanionExe);
 }
 

@@ -14,9 +14,6 @@ inline constexpr char CompanionTextPrefix[] = "Vocamira2009:";
 bool IsProcessRunning(std::string_view name);
 // Ends every running process with that executable name; those that refuse are passed over.
 void KillProcessByName(std::string_view name);
-// Starts the companion from the program's folder unless it, or the program Qem, already runs.
-void StartCompanion();
-void EndCompanion();
 // The text without any occurrence of the prefix, found in one pass on character boundaries.
 std::string RemoveCompanionPrefix(std::string_view text);
 

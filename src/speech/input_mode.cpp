@@ -1,6 +1,6 @@
 // The layout of each input mode: the mode button's image, the menu marks, the candidate panel
 // and the window's height, after which the window docks again.
-#include "shell/umain.h"
+#include "app/umain.h"
 
 namespace vocamira {
 

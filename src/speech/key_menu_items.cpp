@@ -1,5 +1,5 @@
 // The popup menu's key-stroke items: each brings the user's window forward and presses its keys.
-#include "shell/umain.h"
+#include "app/umain.h"
 #include "speech/key_strokes.h"
 
 namespace vocamira {

@@ -1,7 +1,7 @@
 #include "speech/key_strokes.h"
 
-#include "shell/os.h"
-#include "shell/umain.h"
+#include "app/os.h"
+#include "app/umain.h"
 
 namespace vocamira {
 

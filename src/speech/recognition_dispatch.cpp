@@ -1,6 +1,7 @@
 // The road of every recognised text: its candidates on the speech-selection page, then a voice
 // command when the whole text is one, else typing in the direct-typing mode.
-#include "shell/umain.h"
+#include "app/umain.h"
+#include "speech/voice_commands.h"
 #include "text/cp936.h"
 
 namespace vocamira {
@@ -30,7 +31,7 @@ bool TFmain::RunVoiceCommand(std::string& Text) {
   if (!NSpeechcomand->Checked()) return false;
   const VoiceCommand* command = FindVoiceCommand(Text);
   if (!command) return false;
-  RunVoiceAction(command->action, Text);
+  RunVoiceAction(*this, command->action, Text);
   Text.clear();
   return true;
 }

@@ -1,9 +1,9 @@
 // A recognised text from the companion recogniser, sent as WM_COPYDATA: it takes the road of every
 // recognised text, with the candidate stage only while input is started, and the progress bar
 // showing the text's length.
-#include "shell/help_pages.h"
-#include "shell/os.h"
-#include "shell/umain.h"
+#include "app/help_pages.h"
+#include "app/os.h"
+#include "app/umain.h"
 #include "speech/companion_link.h"
 #include "text/cp936.h"
 

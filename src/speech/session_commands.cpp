@@ -2,8 +2,8 @@
 // and the program ends after an accepted request.
 #include "speech/session_commands.h"
 
-#include "shell/os.h"
-#include "shell/umain.h"
+#include "app/os.h"
+#include "ui/application.h"
 #include "ui/exceptions.h"
 
 namespace vocamira {
@@ -43,7 +43,7 @@ void RequestExit(unsigned flags) {
 
 }  // namespace
 
-void TFmain::EndSession(VoiceActionKind kind, std::string& text) {
+void EndSession(VoiceActionKind kind, std::string& text) {
   text.clear();
   const char* question = kind == VoiceActionKind::ShutDown  ? "您确认现在要[关闭计算机]吗？"
                          : kind == VoiceActionKind::Restart ? "您确认现在要[重新启动计算机]吗？"

@@ -1,10 +1,10 @@
 // The report of a failed speech-API call: which notice follows depends only on the caller's probe,
 // never on the error, whose own text is never shown.
+#include "app/get_path.h"
+#include "app/help_pages.h"
+#include "app/os.h"
+#include "app/umain.h"
 #include "platform/dialogs.h"
-#include "shell/get_path.h"
-#include "shell/help_pages.h"
-#include "shell/os.h"
-#include "shell/umain.h"
 
 namespace vocamira {
 

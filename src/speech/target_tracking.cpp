@@ -1,7 +1,7 @@
 // Once a second the program notes the user's window and the control focused in it; texts are
 // typed there character by character as input-method characters.
-#include "shell/os.h"
-#include "shell/umain.h"
+#include "app/os.h"
+#include "app/umain.h"
 
 namespace vocamira {
 

@@ -1,9 +1,11 @@
 // What each voice command does. Keys and clicks go to whatever window is in front; nothing that is
 // sent or started is checked, and the text counts as consumed whatever the result.
-#include "shell/get_path.h"
-#include "shell/os.h"
-#include "shell/umain.h"
+#include "app/get_path.h"
+#include "app/os.h"
+#include "app/umain.h"
 #include "speech/key_strokes.h"
+#include "speech/session_commands.h"
+#include "speech/voice_commands.h"
 
 namespace vocamira {
 namespace {
@@ -15,17 +17,17 @@ void Click(unsigned down, unsigned up, int count) {
   }
 }
 
-}  // namespace
-
-void TFmain::OpenWithShell(std::string_view file) {
-  Os().shell.Execute(Handle(), std::nullopt, file, "", "", platform::SW_SHOWNORMAL);
+void OpenWithShell(TFmain& form, std::string_view file) {
+  Os().shell.Execute(form.Handle(), std::nullopt, file, "", "", platform::SW_SHOWNORMAL);
 }
 
-void TFmain::RunVoiceAction(const VoiceAction& action, std::string& text) {
+}  // namespace
+
+void RunVoiceAction(TFmain& form, const VoiceAction& action, std::string& text) {
   switch (action.kind) {
     case VoiceActionKind::WebSite:
     case VoiceActionKind::Program:
-      OpenWithShell(action.target);
+      OpenWithShell(form, action.target);
       break;
     case VoiceActionKind::ControlPanel:
       Os().shell.StartCommandLine(action.target, platform::SW_SHOWNORMAL);
@@ -46,16 +48,16 @@ void TFmain::RunVoiceAction(const VoiceAction& action, std::string& text) {
       Os().session.LockWorkStation();
       break;
     case VoiceActionKind::ChatSend:
-      PressChatSendKeys();
+      form.PressChatSendKeys();
       break;
     case VoiceActionKind::DocumentsFolder: {
       std::string documents;
       SpecialFolderPath(platform::CSIDL_PERSONAL, documents);
-      OpenWithShell(documents);
+      OpenWithShell(form, documents);
       break;
     }
     case VoiceActionKind::SoundRecorder:
-      OpenWithShell(WinMajorVersion >= 6 ? "soundrecorder.exe" : "sndrec32.exe");
+      OpenWithShell(form, form.WinMajorVersion >= 6 ? "soundrecorder.exe" : "sndrec32.exe");
       break;
     case VoiceActionKind::DeleteAll:
       PressKeyCombination(vk::Ctrl, vk::Letter('A'));

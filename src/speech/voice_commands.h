@@ -3,9 +3,12 @@
 // matches only a text equal to it byte for byte; all phrases differ, so at most one matches.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace vocamira {
+
+class TFmain;
 
 enum class VoiceActionKind {
   WebSite,          // the shell opens `target`
@@ -43,5 +46,9 @@ struct VoiceCommand {
 std::span<const VoiceCommand> VoiceCommandTable();
 // The entry whose phrase equals the whole text, or none.
 const VoiceCommand* FindVoiceCommand(std::string_view text);
+
+// Runs the action of a command recognised in the main window; a command that ends the session
+// consumes the text.
+void RunVoiceAction(TFmain& form, const VoiceAction& action, std::string& text);
 
 }  // namespace vocamira

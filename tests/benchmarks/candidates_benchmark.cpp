@@ -2,8 +2,8 @@
 // tables of realistic size: 20,000 characters with their homophones, 300,000 words.
 #include <benchmark/benchmark.h>
 
+#include "app/umain.h"
 #include "platform/sim/sim_platform.h"
-#include "shell/umain.h"
 #include "ui/application.h"
 
 namespace vocamira {

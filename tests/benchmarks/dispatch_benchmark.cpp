@@ -2,8 +2,8 @@
 // text of 20 characters typed into the target.
 #include <benchmark/benchmark.h>
 
+#include "app/umain.h"
 #include "platform/sim/sim_platform.h"
-#include "shell/umain.h"
 #include "ui/application.h"
 
 namespace vocamira {

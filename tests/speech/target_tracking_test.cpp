@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "shell/ucommand.h"
+#include "app/ucommand.h"
 #include "support/program_fixture.h"
 
 namespace vocamira {

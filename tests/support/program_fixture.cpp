@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/program_main.h"
+#include "app/program_main.h"
 
 namespace vocamira::testing {
 

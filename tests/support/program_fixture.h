@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "app/umain.h"
 #include "platform/sim/sim_platform.h"
-#include "shell/umain.h"
 #include "ui/application.h"
 
 namespace vocamira::testing {

@@ -1,5 +1,6 @@
 #include "platform/win32/run_vocamira.h"
 
+#include "app/program_main.h"
 #include "platform/win32/win32_backend.h"
 #include "platform/win32/win32_code_page.h"
 #include "platform/win32/win32_desktop.h"
@@ -11,7 +12,6 @@
 #include "platform/win32/win32_shell.h"
 #include "platform/win32/win32_speech.h"
 #include "platform/win32/win32_system.h"
-#include "shell/program_main.h"
 
 namespace win32 {
 

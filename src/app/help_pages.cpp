@@ -1,7 +1,7 @@
-#include "shell/help_pages.h"
+#include "app/help_pages.h"
 
-#include "shell/file_names.h"
-#include "shell/os.h"
+#include "app/file_names.h"
+#include "app/os.h"
 
 namespace vocamira {
 

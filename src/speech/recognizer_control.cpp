@@ -1,9 +1,9 @@
 // Before Windows Vista the program drives the shared recogniser itself: dictation is set up at
 // start, and input is started and stopped by resuming and pausing the recognition context. From
 // Vista on the companion recogniser does the recognition, and start and stop only show the state.
-#include "shell/help_pages.h"
-#include "shell/os.h"
-#include "shell/umain.h"
+#include "app/help_pages.h"
+#include "app/os.h"
+#include "app/umain.h"
 
 namespace vocamira {
 

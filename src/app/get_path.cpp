@@ -1,6 +1,6 @@
-#include "shell/get_path.h"
+#include "app/get_path.h"
 
-#include "shell/os.h"
+#include "app/os.h"
 
 namespace vocamira {
 

@@ -1,8 +1,8 @@
-#include "shell/program_main.h"
+#include "app/program_main.h"
 
-#include "shell/uadd.h"
-#include "shell/ucommand.h"
-#include "shell/umain.h"
+#include "app/uadd.h"
+#include "app/ucommand.h"
+#include "app/umain.h"
 #include "ui/application.h"
 
 namespace vocamira {

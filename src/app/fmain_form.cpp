@@ -1,6 +1,6 @@
 // The main window's form description: its settings and components in the form's order.
+#include "app/umain.h"
 #include "platform/desktop.h"
-#include "shell/umain.h"
 #include "ui/events.h"
 
 namespace vocamira {

@@ -1,5 +1,5 @@
 // Transparency levels: 0 is opaque; 10 to 90 blend the window with an alpha of 2.5 times the level.
-#include "shell/umain.h"
+#include "app/umain.h"
 
 namespace vocamira {
 

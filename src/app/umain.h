@@ -7,7 +7,6 @@
 
 #include "platform/speech.h"
 #include "platform/types.h"
-#include "speech/voice_commands.h"
 #include "ui/ado_table.h"
 #include "ui/form.h"
 #include "ui/image_list.h"
@@ -107,7 +106,7 @@ class TFmain : public ui::TForm {
   ui::TADOTable* ADOTable3;
   ui::TADOTable* ADOTable4;
 
-  // Lifecycle (shell/main_lifecycle.cpp).
+  // Lifecycle (app/main_lifecycle.cpp).
   void FormCreate(ui::TComponent* Sender);
   void FormShow(ui::TComponent* Sender);
   void FormCloseQuery(ui::TComponent* Sender, bool& CanClose);
@@ -131,7 +130,7 @@ class TFmain : public ui::TForm {
   void NQQCtrlEnter1Click(ui::TComponent* Sender);
   void NMSNEnter1Click(ui::TComponent* Sender);
 
-  // Recogniser control (speech/recogniser_control.cpp, speech/speech_failures.cpp).
+  // Recogniser control (speech/recognizer_control.cpp, speech/speech_failures.cpp).
   void SetUpRecognizer();
   void StartInput(SpeechEngineProbe probe);
   void StopInput(SpeechEngineProbe probe, int balloonTimeout);
@@ -159,17 +158,24 @@ class TFmain : public ui::TForm {
   bool RunVoiceCommand(std::string& Text);
   void TypeRecognizedText(const std::string& Text);
   void PressChatSendKeys();
-  // The companion recogniser's texts (speech/recognized_text_message.cpp).
+  // The companion recogniser (speech/companion_link.cpp) and its texts
+  // (speech/recognized_text_message.cpp).
+  void StartCompanion();
+  void EndCompanion();
   void HandleCopyData(ui::TMessage& Message);
 
-  // Settings applied at start (shell/load_settings.cpp).
+  // Settings applied at start (app/load_settings.cpp).
   void LoadSettings();
-  // Transparency (shell/transparency.cpp).
+  // Transparency (app/transparency.cpp).
   void ApplyTransparencyLevel(int level);
   // Input modes (speech/input_mode.cpp).
   void ApplyInputMode(InputMode mode);
   // The mode button's image 8 is DirectTyping; any other image counts as SelectCharacters.
   InputMode CurrentInputMode() const;
+
+  // The Windows major version recorded at start: below 6 the recogniser runs in-process, from 6
+  // on the companion recognises.
+  int WinMajorVersion = 0;
 
  private:
   void MakeToolBar();
@@ -187,9 +193,6 @@ class TFmain : public ui::TForm {
   void ShowHomophones();
   void ShowWordsOfRecognizedText();
   void AppendHomophonesToRecognizedList();
-  void RunVoiceAction(const VoiceAction& action, std::string& text);
-  void OpenWithShell(std::string_view file);
-  void EndSession(VoiceActionKind kind, std::string& text);
   template <class Control>
   Control* AddCandidateControl(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
                                const char* hint);
@@ -198,7 +201,6 @@ class TFmain : public ui::TForm {
   bool SpeechEngineInstalled(SpeechEngineProbe probe);
 
   std::unique_ptr<platform::SpeechGrammar> DictationGrammar;
-  int WinMajorVersion = 0;
 };
 
 extern TFmain* Fmain;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/ini_file.h"
+#include "app/ini_file.h"
 
 namespace vocamira {
 

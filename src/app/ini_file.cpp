@@ -1,7 +1,7 @@
-#include "shell/ini_file.h"
+#include "app/ini_file.h"
 
-#include "shell/os.h"
-#include "shell/profile_text.h"
+#include "app/os.h"
+#include "app/profile_text.h"
 #include "text/integers.h"
 #include "ui/exceptions.h"
 

@@ -1,8 +1,8 @@
-#include "shell/settings.h"
+#include "app/settings.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/umain.h"
+#include "app/umain.h"
 #include "support/application_fixture.h"
 #include "ui/exceptions.h"
 

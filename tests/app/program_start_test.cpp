@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "shell/program_main.h"
-#include "shell/uadd.h"
-#include "shell/ucommand.h"
+#include "app/program_main.h"
+#include "app/uadd.h"
+#include "app/ucommand.h"
 #include "support/program_fixture.h"
 
 namespace vocamira {

@@ -1,11 +1,10 @@
 // The main window's life: creation, docking at every show, hiding on minimise, showing again
 // from the tray, closing and destruction.
-#include "shell/get_path.h"
-#include "shell/os.h"
-#include "shell/settings.h"
-#include "shell/tray_sweep.h"
-#include "shell/umain.h"
-#include "speech/companion_link.h"
+#include "app/get_path.h"
+#include "app/os.h"
+#include "app/settings.h"
+#include "app/tray_sweep.h"
+#include "app/umain.h"
 
 namespace vocamira {
 

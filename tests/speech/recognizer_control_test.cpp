@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "shell/uadd.h"
-#include "shell/ucommand.h"
+#include "app/uadd.h"
+#include "app/ucommand.h"
 #include "support/program_fixture.h"
 
 namespace vocamira {

@@ -1,4 +1,4 @@
-#include "shell/profile_text.h"
+#include "app/profile_text.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "shell/ucommand.h"
+#include "app/ucommand.h"
 
 namespace vocamira {
 

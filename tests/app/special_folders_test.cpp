@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/get_path.h"
+#include "app/get_path.h"
 #include "support/application_fixture.h"
 
 namespace vocamira {

@@ -1,4 +1,4 @@
-#include "shell/uadd.h"
+#include "app/uadd.h"
 
 namespace vocamira {
 

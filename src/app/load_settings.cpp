@@ -1,7 +1,7 @@
 // The last step of start-up: set.ini read in its order, then applied in the order of the window's
 // dependencies; nothing is written back and the stored position is not used.
-#include "shell/settings.h"
-#include "shell/umain.h"
+#include "app/settings.h"
+#include "app/umain.h"
 
 namespace vocamira {
 

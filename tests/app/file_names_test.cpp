@@ -1,4 +1,4 @@
-#include "shell/file_names.h"
+#include "app/file_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "shell/settings.h"
+#include "app/settings.h"
 
-#include "shell/file_names.h"
-#include "shell/get_path.h"
-#include "shell/os.h"
-#include "shell/umain.h"
+#include "app/file_names.h"
+#include "app/get_path.h"
+#include "app/os.h"
+#include "app/umain.h"
 #include "ui/exceptions.h"
 
 namespace vocamira {

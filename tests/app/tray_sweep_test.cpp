@@ -1,4 +1,4 @@
-#include "shell/tray_sweep.h"
+#include "app/tray_sweep.h"
 
 #include <gmock/gmock.h>
 

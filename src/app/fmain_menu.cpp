@@ -1,6 +1,6 @@
 // The main window's popup menu, PopupMenu1: its items in the form's order, groups divided by
 // separators.
-#include "shell/umain.h"
+#include "app/umain.h"
 #include "ui/events.h"
 
 namespace vocamira {

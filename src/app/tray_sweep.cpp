@@ -1,6 +1,6 @@
-#include "shell/tray_sweep.h"
+#include "app/tray_sweep.h"
 
-#include "shell/os.h"
+#include "app/os.h"
 
 namespace vocamira {
 
