@@ -16,9 +16,7 @@ void TFmain::ShowHomophones() {
 
 void TFmain::ShowWordsOfRecognizedText() { ShowWords(ComboBox1->Text(), *ListBox2); }
 
-void TFmain::AppendHomophonesToRecognizedList() {
-  for (const std::string& homophone : ListBox1->Items().Items()) ComboBox1->Items().Add(homophone);
-}
+void TFmain::AppendHomophonesToRecognizedList() { ComboBox1->Items().AddStrings(ListBox1->Items()); }
 
 void TFmain::RefreshCandidateLists() {
   ShowHomophones();

@@ -1,18 +1,47 @@
 #pragma once
 // The database port: the rows of one table of the vocabulary database, read whole when the table
 // is opened. Opening raises the class library's OLE error with the engine's message.
-#include <optional>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 
-// Every value as code-page-936 text; none for a null value. Rows in the order the database
-// returns them.
-struct TableRows {
+// A table held compactly: every value's code-page-936 bytes one after the other in one text, and
+// where each value ends. A null value reads as an empty one, as every reader of the table takes it.
+// Rows keep the order the database returns them in.
+class TableRows {
+ public:
   std::vector<std::string> columns;
-  std::vector<std::vector<std::optional<std::string>>> rows;
+
+  std::size_t RowCount() const { return columns.empty() ? 0 : ends_.size() / columns.size(); }
+  std::string_view Cell(std::size_t row, std::size_t column) const {
+    std::size_t cell = row * columns.size() + column;
+    std::uint32_t begin = cell == 0 ? 0 : ends_[cell - 1];
+    return std::string_view(text_).substr(begin, ends_[cell] - begin);
+  }
+
+  // The next value, row by row; a row ends after as many values as there are columns.
+  void AddCell(std::string_view value) {
+    if (text_.size() + value.size() > UINT32_MAX) throw std::length_error("table too large");
+    text_.append(value);
+    ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+  }
+  // Fills the row begun last with empty values up to the number of columns.
+  void EndRow() {
+    while (!columns.empty() && ends_.size() % columns.size() != 0) AddCell({});
+  }
+  // Gives back the room that reading reserved but did not use.
+  void ShrinkToFit() {
+    text_.shrink_to_fit();
+    ends_.shrink_to_fit();
+  }
+
+ private:
+  std::string text_;
+  std::vector<std::uint32_t> ends_;
 };
 
 class Database {

@@ -22,7 +22,7 @@ void TFmain::RefreshRecognizedCandidates(const std::string& Text) {
   ComboBox1->SetText(Text);
   ComboBox1->Items().Clear();
   ShowHomophones();
-  for (std::string& character : text::SplitCharacters(Text)) ComboBox1->Items().Add(std::move(character));
+  ComboBox1->Items().Assign(text::SplitCharacters(Text));
   ShowWordsOfRecognizedText();
   AppendHomophonesToRecognizedList();
 }

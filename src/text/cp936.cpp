@@ -8,6 +8,7 @@ std::size_t CharLength(std::string_view s, std::size_t pos) {
 
 std::vector<std::string> SplitCharacters(std::string_view s) {
   std::vector<std::string> chars;
+  chars.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
     std::size_t n = CharLength(s, i);
     chars.emplace_back(s.substr(i, n));
@@ -31,16 +32,29 @@ std::size_t LastDelimiter(std::string_view s, std::string_view delimiters) {
   return found;
 }
 
+namespace {
+
+char UpperAsciiByte(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
 std::string UpperAscii(std::string_view s) {
   std::string out(s);
-  for (std::size_t i = 0; i < out.size(); i += CharLength(out, i)) {
-    if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
-  }
+  for (std::size_t i = 0; i < out.size(); i += CharLength(out, i)) out[i] = UpperAsciiByte(out[i]);
   return out;
 }
 
+// Equal texts have their characters at the same places, so both are walked by the first one's.
 bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && UpperAscii(a) == UpperAscii(b);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); i += CharLength(a, i)) {
+    if (CharLength(a, i) == 2) {
+      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+    } else if (UpperAsciiByte(a[i]) != UpperAsciiByte(b[i])) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace text

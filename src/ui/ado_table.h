@@ -1,7 +1,7 @@
 #pragma once
 // TADOTable: one table of a database, opened once and read through its current row. Opening reads
 // the table whole; a lookup on a column is then one binary search of that column's index.
-#include <map>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,13 +29,24 @@ class TADOTable : public TComponent {
   std::string FieldAsString(std::string_view field) const;
 
  private:
-  // A column's values with their ASCII letters folded, in ascending order, with their rows.
+  // A row of an index with the first four bytes of its value, which order nearly every comparison
+  // without a look at the table's text.
   struct IndexEntry {
-    std::string key;
-    std::size_t row;
+    std::uint32_t prefix;
+    std::uint32_t row;
+  };
+  // A column's rows in ascending order of their values with ASCII letters folded, equal values in
+  // table order. The folded values are kept only for a column where folding changes one.
+  struct ColumnIndex {
+    std::size_t column;
+    platform::TableRows folded;
+    std::vector<IndexEntry> entries;
   };
   std::size_t Column(std::string_view field) const;
-  const std::vector<IndexEntry>& IndexOf(std::size_t column);
+  const ColumnIndex& IndexOf(std::size_t column);
+  std::string_view Key(const ColumnIndex& index, std::uint32_t row) const;
+  // Whether the entry's value sorts before the key, whose prefix is given.
+  bool Before(const ColumnIndex& index, const IndexEntry& entry, std::uint32_t prefix, std::string_view key) const;
   [[noreturn]] void Fail(const std::string& message) const;
 
   std::string connectionString_;
@@ -43,7 +54,7 @@ class TADOTable : public TComponent {
   bool active_ = false;
   platform::TableRows table_;
   std::size_t currentRow_ = 0;
-  std::map<std::size_t, std::vector<IndexEntry>> indexes_;
+  std::vector<ColumnIndex> indexes_;
 };
 
 }  // namespace ui

@@ -67,6 +67,14 @@ void TStrings::Add(std::string item) {
   Changed();
 }
 
+void TStrings::AddStrings(const TStrings& other) {
+  // Indexes, not iterators, so that a list may append itself: after the reserve nothing moves.
+  std::size_t count = other.items_.size();
+  items_.reserve(items_.size() + count);
+  for (std::size_t i = 0; i < count; ++i) items_.push_back(other.items_[i]);
+  Changed();
+}
+
 void TStrings::Clear() {
   items_.clear();
   Changed();

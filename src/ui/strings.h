@@ -14,6 +14,8 @@ class TStrings {
   const std::string& Strings(int index) const;
   const std::vector<std::string>& Items() const { return items_; }
   void Add(std::string item);
+  // Appends every item of another list, as one change.
+  void AddStrings(const TStrings& other);
   void Clear();
   // Replaces every item by the items of a comma list: blanks and commas separate items, an item in
   // double quotes may hold both (two quotes stand for one), bytes of 128 and above never end an item.

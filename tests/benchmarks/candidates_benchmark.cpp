@@ -1,8 +1,11 @@
-// Opening the vocabulary tables, one lookup, and a refresh of the speech-selection lists, on
-// tables of realistic size: 20,000 characters with their homophones, 300,000 words.
+// Opening the vocabulary tables, one lookup, the memory the open tables hold, and a refresh of the
+// speech-selection lists, on tables of realistic size: 20,000 characters with their homophones,
+// 300,000 words. Each path that has a floor is followed by it, named with "_Floor".
 #include <benchmark/benchmark.h>
 
 #include "app/umain.h"
+#include "heap_counter.h"
+#include "plain_tables.h"
 #include "platform/sim/sim_platform.h"
 #include "ui/application.h"
 
@@ -38,32 +41,75 @@ std::string LargeVocabulary() {
   return db;
 }
 
+constexpr char DatabasePath[] = "C:\\Program Files\\Vocamira2009\\iime.mdb";
+constexpr const char* TableNames[] = {"4汉字汉字", "3汉字词组", "1字母拼音", "2拼音汉字"};
+
+const std::string& Vocabulary() {
+  static const std::string vocabulary = LargeVocabulary();
+  return vocabulary;
+}
+
 struct Program {
   sim::SimPlatform sim;
   ui::TApplication application{sim.ports, sim.backend};
 
   Program() {
-    static const std::string vocabulary = LargeVocabulary();
-    sim.files.AddFile("C:\\Program Files\\Vocamira2009\\iime.mdb", vocabulary);
+    sim.files.AddFile(DatabasePath, Vocabulary());
     sim.files.AddFile("C:\\Program Files\\Vocamira2009\\iime.pwd", "benchpassw0rd");
     application.CreateForm(Fmain);
   }
 };
 
+void CloseTables() {
+  for (ui::TADOTable* t : {Fmain->ADOTable1, Fmain->ADOTable2, Fmain->ADOTable3, Fmain->ADOTable4}) t->SetActive(false);
+}
+
+void OpenTablesWithFirstLookups() {
+  Fmain->OpenVocabularyTables();
+  Fmain->ADOTable1->Locate("汉字", Character(1));
+  Fmain->ADOTable2->Locate("汉字", Character(1));
+  Fmain->ADOTable3->Locate("字母", "A");
+  Fmain->ADOTable4->Locate("拼音", "a");
+}
+
 // Opening includes the first lookup on each table, which builds the table's index.
 void OpenVocabularyTables(benchmark::State& state) {
   Program program;
   for (auto _ : state) {
-    for (ui::TADOTable* t : {Fmain->ADOTable1, Fmain->ADOTable2, Fmain->ADOTable3, Fmain->ADOTable4})
-      t->SetActive(false);
-    Fmain->OpenVocabularyTables();
-    Fmain->ADOTable1->Locate("汉字", Character(1));
-    Fmain->ADOTable2->Locate("汉字", Character(1));
-    Fmain->ADOTable3->Locate("字母", "A");
-    Fmain->ADOTable4->Locate("拼音", "a");
+    CloseTables();
+    OpenTablesWithFirstLookups();
   }
 }
 BENCHMARK(OpenVocabularyTables)->Unit(benchmark::kMillisecond);
+
+// Each table read from the disk on its own, as each has its own connection, into rows of
+// strings, its keys sorted.
+void OpenVocabularyTables_Floor(benchmark::State& state) {
+  Program program;
+  for (auto _ : state) {
+    for (const char* name : TableNames) {
+      std::string file = *program.sim.files.Content(DatabasePath);
+      benchmark::DoNotOptimize(bench::ReadPlainTable(file, name));
+    }
+  }
+}
+BENCHMARK(OpenVocabularyTables_Floor)->Unit(benchmark::kMillisecond);
+
+// The heap the four open tables hold with their indexes, beside the bytes of their values.
+void VocabularyTablesMemory(benchmark::State& state) {
+  Program program;
+  for (auto _ : state) {
+    CloseTables();
+    std::size_t before = bench::HeapBytesInUse();
+    OpenTablesWithFirstLookups();
+    std::size_t held = bench::HeapBytesInUse() - before;
+    std::size_t values = bench::ValueBytes(Vocabulary());
+    state.counters["bytes_held"] = static_cast<double>(held);
+    state.counters["value_bytes"] = static_cast<double>(values);
+    state.counters["held_per_value_byte"] = static_cast<double>(held) / static_cast<double>(values);
+  }
+}
+BENCHMARK(VocabularyTablesMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void OneLookup(benchmark::State& state) {
   Program program;
@@ -72,6 +118,14 @@ void OneLookup(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Fmain->ADOTable2->Locate("汉字", Character(i++ % Characters)));
 }
 BENCHMARK(OneLookup);
+
+// std::lower_bound over the sorted keys, with the same comparison and prefix test.
+void OneLookup_Floor(benchmark::State& state) {
+  bench::PlainTable words = bench::ReadPlainTable(Vocabulary(), "3汉字词组");
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(words.Find(Character(i++ % Characters), 1));
+}
+BENCHMARK(OneLookup_Floor);
 
 void RefreshCandidateLists(benchmark::State& state) {
   Program program;

@@ -26,6 +26,18 @@ std::string_view NextLine(std::string_view& file) {
   return line;
 }
 
+// A row's values up to the number of columns; missing ones are empty.
+void AddRow(platform::TableRows& table, std::string_view line) {
+  for (std::size_t column = 0; column < table.columns.size(); ++column) {
+    std::size_t end = line.find('\t');
+    std::string_view value = line.substr(0, end);
+    table.AddCell(value == "\\N" ? std::string_view() : value);
+    if (end == std::string_view::npos) break;
+    line.remove_prefix(end + 1);
+  }
+  table.EndRow();
+}
+
 std::optional<std::string> Password(std::string_view file) {
   while (!file.empty()) {
     std::string_view line = NextLine(file);
@@ -42,13 +54,9 @@ platform::TableRows ReadTable(std::string_view file, std::string_view name) {
     for (std::string_view column : Split(NextLine(file), '\t')) table.columns.emplace_back(column);
     while (!file.empty() && !file.starts_with("table ")) {
       line = NextLine(file);
-      if (line.empty()) continue;
-      auto& row = table.rows.emplace_back();
-      for (std::string_view value : Split(line, '\t')) {
-        row.push_back(value == "\\N" ? std::nullopt : std::optional<std::string>(value));
-      }
-      row.resize(table.columns.size());
+      if (!line.empty()) AddRow(table, line);
     }
+    table.ShrinkToFit();
     return table;
   }
   throw ui::EOleError("The Microsoft Jet database engine cannot find the input table or query '" + std::string(name) +

@@ -1,6 +1,5 @@
 #include "platform/win32/ado_table_reader.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,11 +55,11 @@ std::string Name(const AdoConnection& connection, ADOField& field) {
   return Narrow(name.View());
 }
 
-// Every value as the system's text for it; yes/no values as "True" and "False".
-std::optional<std::string> Value(const AdoConnection& connection, ADOField& field) {
+// Every value as the system's text for it; yes/no values as "True" and "False"; null as "".
+std::string Value(const AdoConnection& connection, ADOField& field) {
   Variant value;
   connection.Check(field.get_Value(value.Out()), &field, IID_IADOField);
-  if (V_VT(&value.Get()) == VT_NULL) return std::nullopt;
+  if (V_VT(&value.Get()) == VT_NULL) return {};
   Variant text;
   OleCheck(text.ChangeType(value.Get(), VT_BSTR, VARIANT_ALPHABOOL));
   return Narrow(View(V_BSTR(&text.Get())));
@@ -74,10 +73,9 @@ platform::TableRows ReadTable(const AdoConnection& connection, std::string_view 
   platform::TableRows table;
   for (const auto& field : fields) table.columns.push_back(Name(connection, *field.Get()));
   for (; !cursor.AtEnd(); cursor.Next()) {
-    auto& row = table.rows.emplace_back();
-    row.reserve(fields.size());
-    for (const auto& field : fields) row.push_back(Value(connection, *field.Get()));
+    for (const auto& field : fields) table.AddCell(Value(connection, *field.Get()));
   }
+  table.ShrinkToFit();
   return table;
 }
 
