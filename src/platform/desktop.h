@@ -1,6 +1,8 @@
 #pragma once
 // The desktop port: windows, the pointer and the screen as the program sees them.
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,9 +33,14 @@ class Desktop {
 
   // The foreground top-level window, or 0.
   virtual WindowId ForegroundWindow() = 0;
-  // The caption read into a buffer of that many bytes: at most bufferSize - 1 bytes of it; empty
-  // when the window is 0 or has no caption.
-  virtual std::string WindowText(WindowId window, int bufferSize) = 0;
+  // The caption read into the buffer: at most its size - 1 bytes of it; empty when the window is 0
+  // or has no caption. The text returned lies in the buffer.
+  virtual std::string_view WindowText(WindowId window, std::span<char> buffer) = 0;
+  // The same, read into a buffer of that many bytes of its own.
+  std::string WindowText(WindowId window, int bufferSize) {
+    std::string buffer(static_cast<std::size_t>(std::max(bufferSize, 0)), '\0');
+    return std::string(WindowText(window, buffer));
+  }
   // The thread that created the window.
   virtual ThreadId WindowThread(WindowId window) = 0;
   // The program's own (window) thread.

@@ -1,14 +1,17 @@
 // Once a second the program notes the user's window and the control focused in it; texts are
 // typed there character by character as input-method characters.
+#include <array>
+
 #include "app/os.h"
 #include "app/umain.h"
 
 namespace vocamira {
 
 void TFmain::Timer1Timer(ui::TComponent*) {
-  constexpr int CaptionBufferSize = 255;
+  // A buffer of the stack, read afresh every second without a heap allocation.
+  std::array<char, 255> buffer;
   platform::WindowId foreground = Os().desktop.ForegroundWindow();
-  std::string caption = Os().desktop.WindowText(foreground, CaptionBufferSize);
+  std::string_view caption = Os().desktop.WindowText(foreground, buffer);
   // The program's own main window, and windows without a caption, leave the target as it is, so a
   // click in the tool window keeps the user's window as the target.
   if (caption.empty() || caption == Caption()) return;

@@ -82,10 +82,11 @@ platform::WindowId SimDesktop::AddProgramWindow(std::string caption, platform::T
   return window;
 }
 
-std::string SimDesktop::WindowText(platform::WindowId window, int bufferSize) {
+std::string_view SimDesktop::WindowText(platform::WindowId window, std::span<char> buffer) {
   const SimWindow* found = Window(window);
-  if (!found || bufferSize <= 0) return {};
-  return found->caption.substr(0, static_cast<std::size_t>(bufferSize - 1));
+  if (!found || buffer.empty()) return {};
+  std::size_t length = found->caption.copy(buffer.data(), buffer.size() - 1);
+  return {buffer.data(), length};
 }
 
 platform::ThreadId SimDesktop::WindowThread(platform::WindowId window) {

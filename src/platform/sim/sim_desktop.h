@@ -81,7 +81,8 @@ class SimDesktop : public platform::Desktop {
   void AnimateWindow(platform::WindowId window, unsigned milliseconds, unsigned flags) override;
   void ShowWindow(platform::WindowId window, int command) override;
   platform::WindowId ForegroundWindow() override { return foreground; }
-  std::string WindowText(platform::WindowId window, int bufferSize) override;
+  using platform::Desktop::WindowText;
+  std::string_view WindowText(platform::WindowId window, std::span<char> buffer) override;
   platform::ThreadId WindowThread(platform::WindowId window) override;
   platform::ThreadId CurrentThread() override { return ProgramThread; }
   bool AttachThreadInput(platform::ThreadId from, platform::ThreadId to, bool attach) override;

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_desktop.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/win32/wide.h"
@@ -78,12 +79,10 @@ platform::WindowId Win32Desktop::ForegroundWindow() { return ToWindowId(GetForeg
 
 // The ANSI call: the program compares the caption's code-page bytes. No window has no caption;
 // Wine would read the desktop window's.
-std::string Win32Desktop::WindowText(platform::WindowId window, int bufferSize) {
-  if (window == 0 || bufferSize <= 0) return {};
-  std::string buffer(static_cast<std::size_t>(bufferSize), '\0');
-  GetWindowTextA(ToHandle(window), buffer.data(), bufferSize);
-  buffer.resize(buffer.find('\0'));
-  return buffer;
+std::string_view Win32Desktop::WindowText(platform::WindowId window, std::span<char> buffer) {
+  if (window == 0 || buffer.empty()) return {};
+  int length = GetWindowTextA(ToHandle(window), buffer.data(), static_cast<int>(buffer.size()));
+  return {buffer.data(), static_cast<std::size_t>(std::max(length, 0))};
 }
 
 platform::ThreadId Win32Desktop::WindowThread(platform::WindowId window) {
