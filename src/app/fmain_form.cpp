@@ -93,6 +93,7 @@ void TFmain::MakeToolBar() {
   ToolButton1 = AddToolButton("ToolButton1", "", -1);
   TBStart = AddToolButton("TBStart", "开始输入", 0);
   TBStop = AddToolButton("TBStop", "停止输入", 1);
+  TBZhidaXuanZi->OnClick = Handler(this, &TFmain::TBZhidaXuanZiClick);
   TBStart->OnClick = Handler(this, &TFmain::TBStartClick);
   TBStop->OnClick = Handler(this, &TFmain::TBStopClick);
   ToolButton2 = AddToolButton("ToolButton2", "", -1);

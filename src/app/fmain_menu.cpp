@@ -49,6 +49,8 @@ void TFmain::MakePopupMenu() {
   NSpeechcomand = AddMenuItem(menu, "NSpeechcomand", "语音命令");
   NSpeechcomand->SetChecked(true);
   NSpeechCard = AddMenuItem(menu, "NSpeechCard", "语音参考卡");
+  NSpeechcomand->OnClick = Handler(this, &TFmain::NSpeechcomandClick);
+  NSpeechCard->OnClick = Handler(this, &TFmain::NSpeechCardClick);
   AddSeparator(menu);
   NDict = AddMenuItem(menu, "NDict", "语音词典");
   NControl = AddMenuItem(menu, "NControl", "语音控制板");
@@ -56,6 +58,8 @@ void TFmain::MakePopupMenu() {
   NZhiDa = AddMenuItem(menu, "NZhiDa", "直打模式", "点击切换到直打模式[直接朗读打字]");
   NXuanZi = AddMenuItem(menu, "NXuanZi", "选字模式", "点击切换到选字模式[朗读后出现侯选字词列表,双击输入]");
   for (ui::TMenuItem* item : {NZhiDa, NXuanZi}) item->SetRadioItem(true);
+  NZhiDa->OnClick = Handler(this, &TFmain::NZhiDaClick);
+  NXuanZi->OnClick = Handler(this, &TFmain::NXuanZiClick);
   AddSeparator(menu);
 
   NAlphaBlend = AddMenuItem(menu, "NAlphaBlend", "窗口透明度", "设置主窗口的透明度");

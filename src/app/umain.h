@@ -172,6 +172,15 @@ class TFmain : public ui::TForm {
   void ApplyInputMode(InputMode mode);
   // The mode button's image 8 is DirectTyping; any other image counts as SelectCharacters.
   InputMode CurrentInputMode() const;
+  void SwitchInputMode(InputMode mode);
+  void NZhiDaClick(ui::TComponent* Sender);
+  void NXuanZiClick(ui::TComponent* Sender);
+  void TBZhidaXuanZiClick(ui::TComponent* Sender);
+  // The voice-command switch (speech/voice_command_switch.cpp).
+  void NSpeechcomandClick(ui::TComponent* Sender);
+  // The command-list window (app/command_list.cpp).
+  void ShowCommandList();
+  void NSpeechCardClick(ui::TComponent* Sender);
 
   // The Windows major version recorded at start: below 6 the recogniser runs in-process, from 6
   // on the companion recognises.

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "app/web_sites.h"
 #include "speech/voice_commands.h"
-#include "speech/web_sites.h"
 #include "support/outcome.h"
 #include "support/program_fixture.h"
 

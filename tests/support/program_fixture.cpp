@@ -2,24 +2,22 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/program_main.h"
 
 namespace vocamira::testing {
 
-namespace {
-
-std::string SmallVocabulary() {
-  std::ifstream file(VOCABULARY_FIXTURE, std::ios::binary);
+std::string FixtureText(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error(std::string("cannot read the fixture ") + path);
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
 }
 
-}  // namespace
-
 ProgramTest::ProgramTest() {
-  static const std::string vocabulary = SmallVocabulary();
+  static const std::string vocabulary = FixtureText(VOCABULARY_FIXTURE);
   InstallVocabulary(vocabulary);
   sim.files.AddFile(ProgramFolder + "iime.pwd", "t3stpassw0rd\r\n");
 }

@@ -16,6 +16,9 @@ namespace vocamira::testing {
 
 inline const std::string ProgramFolder = "C:\\Program Files\\Vocamira2009\\";
 
+// The bytes of a text fixture that the build converted to the program's code page.
+std::string FixtureText(const char* path);
+
 class ProgramTest : public ::testing::Test {
  protected:
   sim::SimPlatform sim;

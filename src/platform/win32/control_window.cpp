@@ -1,6 +1,7 @@
 #include "platform/win32/control_window.h"
 
 #include "platform/win32/form_view.h"
+#include "platform/win32/wide.h"
 
 namespace win32 {
 namespace {
@@ -31,6 +32,17 @@ HWND ParentHandle(const ui::TControl& control) {
 HFONT FormFont(const ui::TControl& control) {
   auto* form = dynamic_cast<FormView*>(TopControl(control).View());
   return form ? form->Font() : nullptr;
+}
+
+UniqueFont MakeFont(const ui::TFont& font) {
+  return UniqueFont(CreateFontW(font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                Wide(font.name).c_str()));
+}
+
+COLORREF ColorRefOf(ui::TColor color) {
+  constexpr ui::TColor SystemColor = 0x80000000;
+  return (color & SystemColor) ? GetSysColor(static_cast<int>(color & 0xFF)) : color;
 }
 
 RECT BoundsOf(const ui::TControl& control) {

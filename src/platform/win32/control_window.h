@@ -5,6 +5,7 @@
 #include "platform/win32/handles.h"
 #include "platform/win32/windows_api.h"
 #include "ui/control.h"
+#include "ui/graphics.h"
 
 namespace win32 {
 
@@ -16,6 +17,9 @@ class ControlWindow {
   virtual void Command(WORD /*code*/, WORD /*id*/) {}
   // A WM_NOTIFY that the window sent to its parent.
   virtual LRESULT Notify(NMHDR& /*header*/) { return 0; }
+  // The text and background colours of a WM_CTLCOLOR… message, set in `dc`; the brush that paints
+  // the background, or none for the system's colours.
+  virtual HBRUSH Colors(HDC /*dc*/) { return nullptr; }
 
  protected:
   ~ControlWindow() = default;
@@ -39,6 +43,10 @@ class ControlAttachment {
 HWND ParentHandle(const ui::TControl& control);
 // The font of the control's form.
 HFONT FormFont(const ui::TControl& control);
+// A font of the system made to the description.
+UniqueFont MakeFont(const ui::TFont& font);
+// The colour as an RGB value, a system colour looked up.
+COLORREF ColorRefOf(ui::TColor color);
 // The control's bounds as a window rectangle.
 RECT BoundsOf(const ui::TControl& control);
 

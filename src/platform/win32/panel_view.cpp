@@ -58,7 +58,18 @@ void PanelView::Paint(HWND window) const {
   DrawEdge(paint.Get(), &client, edge, EdgeFlags(panel_.BevelKind()));
 }
 
+// The class's background is the button face; a panel of another colour paints its own.
+bool PanelView::EraseBackground(HWND window, HDC dc) const {
+  if (panel_.Color() == ui::clBtnFace) return false;
+  RECT client;
+  GetClientRect(window, &client);
+  UniqueBrush brush(CreateSolidBrush(ColorRefOf(panel_.Color())));
+  FillRect(dc, &client, brush.get());
+  return true;
+}
+
 LRESULT PanelView::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ERASEBKGND && EraseBackground(window, reinterpret_cast<HDC>(wParam))) return 1;
   if (message == WM_PAINT) {
     Paint(window);
     return 0;

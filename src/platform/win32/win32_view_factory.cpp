@@ -1,11 +1,13 @@
 #include "platform/win32/win32_view_factory.h"
 
 #include "platform/win32/application_view.h"
+#include "platform/win32/button_view.h"
 #include "platform/win32/combo_box_view.h"
 #include "platform/win32/form_styles.h"
 #include "platform/win32/form_view.h"
 #include "platform/win32/image_list_view.h"
 #include "platform/win32/list_box_view.h"
+#include "platform/win32/memo_view.h"
 #include "platform/win32/page_control_view.h"
 #include "platform/win32/panel_view.h"
 #include "platform/win32/pictures.h"
@@ -97,6 +99,14 @@ std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TListBox& list
 
 std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TComboBox& comboBox) {
   return std::make_unique<ComboBoxView>(comboBox);
+}
+
+std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TButton& button) {
+  return std::make_unique<ButtonView>(button);
+}
+
+std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TMemo& memo) {
+  return std::make_unique<MemoView>(memo);
 }
 
 ui::FrameExtents Win32ViewFactory::FormFrame(const ui::TForm& form) { return FrameOf(form); }
