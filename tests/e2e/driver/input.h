@@ -11,5 +11,7 @@ void PressKey(BYTE virtualKey);
 // Moves the pointer to the middle of the window and clicks the right button there; returns that
 // point in screen coordinates.
 POINT RightClickOn(HWND window);
+// Moves the pointer to that point of the screen and clicks the left button there.
+void LeftClickAt(POINT screenPoint);
 
 }  // namespace e2e
