@@ -1,0 +1,114 @@
+// The help files as built: HELP.CHM, read back with the CHM tools of fp-utils, and help.mht.
+#include <gmock/gmock.h>
+#include <iconv.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "speech/voice_commands.h"
+
+namespace vocamira {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::IsSupersetOf;
+
+// This file's narrow literals are code page 936; the help files and the tools speak UTF-8.
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+std::string Utf8FromCp936(std::string_view text) {
+  iconv_t convert = iconv_open("UTF-8", "CP936");
+  std::string in(text), out(text.size() * 3 / 2 + 4, '\0');
+  char* from = in.data();
+  char* to = out.data();
+  std::size_t left = in.size(), room = out.size();
+  const std::size_t result = iconv(convert, &from, &left, &to, &room);
+  iconv_close(convert);
+  if (result == static_cast<std::size_t>(-1)) throw std::runtime_error("not code page 936: " + in);
+  out.resize(out.size() - room);
+  return out;
+}
+
+std::string ToolOutput(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot run " + command);
+  char buffer[4096];
+  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+class HelpFileTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    unpacked_ = fs::temp_directory_path() / ("vocamira-help-" + std::to_string(getpid()));
+    fs::remove_all(unpacked_);
+    ToolOutput("chmls extractall '" HELP_CHM "' '" + unpacked_.string() + "' 2>&1");
+  }
+  static void TearDownTestSuite() { fs::remove_all(unpacked_); }
+
+  static std::vector<std::string> Listing() {
+    std::vector<std::string> names;
+    std::istringstream lines(ToolOutput("chmls --no-page --name-only list '" HELP_CHM "' 2>/dev/null"));
+    for (std::string line; std::getline(lines, line);) names.push_back(line);
+    return names;
+  }
+  static std::string Topic(const char8_t* name) { return ReadFile(unpacked_ / Utf8(name)); }
+
+  static inline fs::path unpacked_;
+};
+
+TEST_F(HelpFileTest, HoldsTheSevenTopicsUnderTheMenuItemsNamesAndAStartPage) {
+  EXPECT_THAT(Listing(),
+              IsSupersetOf({Utf8(u8"/1.快速入门.mht"), Utf8(u8"/2.语音命令.mht"), Utf8(u8"/3.标点符号.mht"),
+                            Utf8(u8"/4.提高识别率.mht"), Utf8(u8"/5.多用户使用.mht"), Utf8(u8"/6.配置说明.mht"),
+                            Utf8(u8"/7.常见问题.mht"), std::string("/index.htm"), std::string("/contents.hhc")}));
+  EXPECT_THAT(ToolOutput("chmls printsystem '" HELP_CHM "' 2>/dev/null"),
+              ::testing::HasSubstr("Default topic from [options]  :index.htm"));
+}
+
+TEST_F(HelpFileTest, EachTopicIsAWebArchiveOfOneChinesePage) {
+  for (const char8_t* topic : {u8"1.快速入门.mht", u8"2.语音命令.mht", u8"3.标点符号.mht", u8"4.提高识别率.mht",
+                               u8"5.多用户使用.mht", u8"6.配置说明.mht", u8"7.常见问题.mht"}) {
+    const std::string archive = Topic(topic);
+    EXPECT_THAT(archive, ::testing::StartsWith("MIME-Version: 1.0\r\nContent-Type: multipart/related;")) << Utf8(topic);
+    EXPECT_THAT(archive, ::testing::HasSubstr("Content-Type: text/html; charset=\"utf-8\"\r\n")) << Utf8(topic);
+  }
+}
+
+// The page on voice commands marks each spoken phrase as <kbd>: together they are the command table.
+TEST_F(HelpFileTest, TheVoiceCommandPageListsExactlyThePhrasesOfTheCommandTable) {
+  const std::string page = Topic(u8"2.语音命令.mht");
+  std::set<std::string> listed;
+  const std::regex phrase("<kbd>([^<]*)</kbd>");
+  for (auto m = std::sregex_iterator(page.begin(), page.end(), phrase); m != std::sregex_iterator(); ++m) {
+    EXPECT_TRUE(listed.insert((*m)[1]).second) << "listed twice: " << (*m)[1];
+  }
+  std::set<std::string> table;
+  for (const VoiceCommand& command : VoiceCommandTable()) table.insert(Utf8FromCp936(command.phrase));
+  EXPECT_EQ(listed, table);
+}
+
+TEST(HelpMht, IsAWebArchiveWhoseAnchorA5IsTheSectionOnInstallingTheEngine) {
+  const std::string archive = ReadFile(HELP_MHT);
+  EXPECT_THAT(archive, ::testing::StartsWith("MIME-Version: 1.0\r\nContent-Type: multipart/related;"));
+  EXPECT_THAT(archive, ::testing::HasSubstr(Utf8(u8"<h2><a name=\"a5\">5. 安装语音识别引擎</a></h2>")));
+}
+
+}  // namespace
+}  // namespace vocamira
