@@ -10,6 +10,7 @@ struct HelpItemCase {
   void (*click)();
   const char* commandLine;
 };
+void PrintTo(const HelpItemCase& item, std::ostream* out) { *out << item.name; }
 
 // The program lies in C:\Program Files\Vocamira2009\: a folder whose path holds a blank.
 const HelpItemCase HelpItems[] = {

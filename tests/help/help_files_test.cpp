@@ -53,24 +53,31 @@ std::string ReadFile(const fs::path& path) {
   return bytes.str();
 }
 
+// The CHM tools lock the file they read, and a second reader fails: each test reads its own copy.
 class HelpFileTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    unpacked_ = fs::temp_directory_path() / ("vocamira-help-" + std::to_string(getpid()));
-    fs::remove_all(unpacked_);
-    ToolOutput("chmls extractall '" HELP_CHM "' '" + unpacked_.string() + "' 2>&1");
-  }
-  static void TearDownTestSuite() { fs::remove_all(unpacked_); }
+  void SetUp() override { fs::copy_file(HELP_CHM, chm_, fs::copy_options::overwrite_existing); }
+  void TearDown() override { fs::remove(chm_); }
 
-  static std::vector<std::string> Listing() {
+  std::string Chmls(const std::string& command, const std::string& arguments = "") const {
+    return ToolOutput("chmls --no-page " + command + " '" + chm_.string() + "' " + arguments + " 2>/dev/null");
+  }
+  std::vector<std::string> Listing() const {
     std::vector<std::string> names;
-    std::istringstream lines(ToolOutput("chmls --no-page --name-only list '" HELP_CHM "' 2>/dev/null"));
+    std::istringstream lines(Chmls("--name-only list"));
     for (std::string line; std::getline(lines, line);) names.push_back(line);
     return names;
   }
-  static std::string Topic(const char8_t* name) { return ReadFile(unpacked_ / Utf8(name)); }
+  // The topic's bytes as stored in the help file.
+  std::string Topic(const char8_t* name) const {
+    const fs::path copy = fs::path(chm_).replace_extension(".topic");
+    Chmls("extract", "'/" + Utf8(name) + "' '" + copy.string() + "'");
+    std::string bytes = ReadFile(copy);
+    fs::remove(copy);
+    return bytes;
+  }
 
-  static inline fs::path unpacked_;
+  const fs::path chm_ = fs::temp_directory_path() / ("vocamira-help-" + std::to_string(getpid()) + ".chm");
 };
 
 TEST_F(HelpFileTest, HoldsTheSevenTopicsUnderTheMenuItemsNamesAndAStartPage) {
@@ -78,8 +85,7 @@ TEST_F(HelpFileTest, HoldsTheSevenTopicsUnderTheMenuItemsNamesAndAStartPage) {
               IsSupersetOf({Utf8(u8"/1.快速入门.mht"), Utf8(u8"/2.语音命令.mht"), Utf8(u8"/3.标点符号.mht"),
                             Utf8(u8"/4.提高识别率.mht"), Utf8(u8"/5.多用户使用.mht"), Utf8(u8"/6.配置说明.mht"),
                             Utf8(u8"/7.常见问题.mht"), std::string("/index.htm"), std::string("/contents.hhc")}));
-  EXPECT_THAT(ToolOutput("chmls printsystem '" HELP_CHM "' 2>/dev/null"),
-              ::testing::HasSubstr("Default topic from [options]  :index.htm"));
+  EXPECT_THAT(Chmls("printsystem"), ::testing::HasSubstr("Default topic from [options]  :index.htm"));
 }
 
 TEST_F(HelpFileTest, EachTopicIsAWebArchiveOfOneChinesePage) {
