@@ -89,6 +89,8 @@ TEST_F(SpeechDialogs, TheControlPanelFromVistaOnShowsItsNotice) {
 
 TEST_F(SpeechDialogs, AnOpenSpeechPropertiesWindowComesToTheFrontAfterItsNotice) {
   const UserWindow properties(FreshTestFolder() / "speech_properties.log", L"语音属性");
+  // Away from the main window, where the menu is opened by a click.
+  ASSERT_TRUE(MoveWindowTo(properties.Window(), {480, 300}));
   ASSERT_TRUE(BringToFront(mainWindow_));
 
   ASSERT_TRUE(ChooseFromPopupMenu(mainWindow_, kControlPanelItem));
