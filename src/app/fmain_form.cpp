@@ -100,6 +100,7 @@ void TFmain::MakeToolBar() {
   TBDict->OnClick = Handler(this, &TFmain::TBDictClick);
   ToolButton3 = AddToolButton("ToolButton3", "", -1);
   TBHelp = AddToolButton("TBHelp", "软件帮助", 5);
+  TBHelp->OnClick = Handler(this, &TFmain::TBHelpClick);
 }
 
 ui::TToolButton* TFmain::AddToolButton(const char* name, const char* hint, int imageIndex) {
