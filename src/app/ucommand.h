@@ -2,8 +2,9 @@
 // Unit UCommand: the command-list window, the user's reference card of the voice commands. It is
 // created hidden at start-up and shown modally, never twice at once.
 #include "ui/form.h"
+#include "ui/memo.h"
 #include "ui/panel.h"
-#include "ui/std_controls.h"
+#include "ui/standard_controls.h"
 
 namespace vocamira {
 

@@ -7,6 +7,8 @@
 namespace ui {
 
 using TColor = std::uint32_t;
+
+inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clWindowText = 0x80000008;
@@ -16,6 +18,7 @@ inline constexpr TColor clWindow = 0x80000005;
 struct TFont {
   std::string name = "Tahoma";
   int height = -11;
+  bool bold = false;
   TColor color = clWindowText;
 };
 

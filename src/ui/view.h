@@ -24,6 +24,9 @@ class TComboBox;
 class TADOTable;
 class TButton;
 class TMemo;
+class TGroupBox;
+class TStaticText;
+class TBitBtn;
 
 // What of a component's state changed, so that its view can bring that part up to date.
 enum class Aspect {
@@ -95,6 +98,9 @@ class ViewFactory {
   virtual std::unique_ptr<ComponentView> MakeView(TComboBox&) = 0;
   virtual std::unique_ptr<ComponentView> MakeView(TButton&) = 0;
   virtual std::unique_ptr<ComponentView> MakeView(TMemo&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TGroupBox&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TStaticText&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TBitBtn&) = 0;
   virtual FrameExtents FormFrame(const TForm&) = 0;
 };
 

@@ -61,6 +61,9 @@ class SimBackend : public ui::Backend, public ui::ViewFactory, public ui::EventL
   std::unique_ptr<ui::ComponentView> MakeView(ui::TComboBox&) override { return nullptr; }
   std::unique_ptr<ui::ComponentView> MakeView(ui::TButton&) override { return nullptr; }
   std::unique_ptr<ui::ComponentView> MakeView(ui::TMemo&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TGroupBox&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TStaticText&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TBitBtn&) override { return nullptr; }
   ui::FrameExtents FormFrame(const ui::TForm& form) override;
 
  private:

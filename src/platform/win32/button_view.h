@@ -1,8 +1,8 @@
 #pragma once
-// The view of a button: a system push button showing the model's caption; a press is the model's
-// click.
+// The view of a push button, and of a bitmap button, whose glyph stands left of its caption.
 #include "platform/win32/control_window.h"
-#include "ui/std_controls.h"
+#include "platform/win32/handles.h"
+#include "ui/standard_controls.h"
 
 namespace win32 {
 
@@ -19,6 +19,14 @@ class ButtonView : public ui::ComponentView, public ControlWindow {
   ui::TButton& button_;
   UniqueWindow window_;
   ControlAttachment attachment_;
+};
+
+class BitBtnView : public ButtonView {
+ public:
+  explicit BitBtnView(ui::TBitBtn& button);
+
+ private:
+  UniqueImageList glyph_;
 };
 
 }  // namespace win32

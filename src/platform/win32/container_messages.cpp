@@ -21,9 +21,9 @@ std::optional<LRESULT> PassNotification(LPARAM lParam) {
   return source->Notify(header);
 }
 
-std::optional<LRESULT> PassColors(WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> PassColours(WPARAM wParam, LPARAM lParam) {
   ControlWindow* source = ControlWindowOf(reinterpret_cast<HWND>(lParam));
-  HBRUSH brush = source ? source->Colors(reinterpret_cast<HDC>(wParam)) : nullptr;
+  HBRUSH brush = source ? source->Colours(reinterpret_cast<HDC>(wParam)) : nullptr;
   if (!brush) return std::nullopt;
   return reinterpret_cast<LRESULT>(brush);
 }
@@ -70,7 +70,7 @@ std::optional<LRESULT> HandleContainerMessage(HWND window, const ui::TControl& c
       return PassNotification(lParam);
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
-      return PassColors(wParam, lParam);
+      return PassColours(wParam, lParam);
     case WM_CONTEXTMENU:
       return OpenContextMenu(wParam, lParam);
     case WM_SETCURSOR:

@@ -34,17 +34,6 @@ HFONT FormFont(const ui::TControl& control) {
   return form ? form->Font() : nullptr;
 }
 
-UniqueFont MakeFont(const ui::TFont& font) {
-  return UniqueFont(CreateFontW(font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                Wide(font.name).c_str()));
-}
-
-COLORREF ColorRefOf(ui::TColor color) {
-  constexpr ui::TColor SystemColor = 0x80000000;
-  return (color & SystemColor) ? GetSysColor(static_cast<int>(color & 0xFF)) : color;
-}
-
 RECT BoundsOf(const ui::TControl& control) {
   return {control.Left(), control.Top(), control.Left() + control.Width(), control.Top() + control.Height()};
 }

@@ -2,6 +2,8 @@
 // Views whose control has a window of its own. Such a window is found again from its handle,
 // so that its parent can pass on what the window reports: commands, notifications and the
 // requests for a context menu.
+#include <optional>
+
 #include "platform/win32/handles.h"
 #include "platform/win32/windows_api.h"
 #include "ui/control.h"
@@ -19,7 +21,7 @@ class ControlWindow {
   virtual LRESULT Notify(NMHDR& /*header*/) { return 0; }
   // The text and background colours of a WM_CTLCOLOR… message, set in `dc`; the brush that paints
   // the background, or none for the system's colours.
-  virtual HBRUSH Colors(HDC /*dc*/) { return nullptr; }
+  virtual HBRUSH Colours(HDC /*dc*/) { return nullptr; }
 
  protected:
   ~ControlWindow() = default;
@@ -43,10 +45,6 @@ class ControlAttachment {
 HWND ParentHandle(const ui::TControl& control);
 // The font of the control's form.
 HFONT FormFont(const ui::TControl& control);
-// A font of the system made to the description.
-UniqueFont MakeFont(const ui::TFont& font);
-// The colour as an RGB value, a system colour looked up.
-COLORREF ColorRefOf(ui::TColor color);
 // The control's bounds as a window rectangle.
 RECT BoundsOf(const ui::TControl& control);
 

@@ -2,6 +2,7 @@
 
 #include "platform/win32/container_messages.h"
 #include "platform/win32/form_styles.h"
+#include "platform/win32/gdi_styles.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/window_id.h"
 #include "ui/application.h"

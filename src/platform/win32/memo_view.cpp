@@ -1,5 +1,6 @@
 #include "platform/win32/memo_view.h"
 
+#include "platform/win32/gdi_styles.h"
 #include "platform/win32/wide.h"
 
 namespace win32 {
@@ -22,16 +23,16 @@ DWORD MemoStyle(const ui::TMemo& memo) {
 MemoView::MemoView(ui::TMemo& memo)
     : memo_(memo),
       font_(MakeFont(memo.Font())),
-      background_(CreateSolidBrush(ColorRefOf(memo.Color()))),
+      background_(CreateSolidBrush(ColourOf(memo.Color()))),
       window_(MakeChildControl(L"EDIT", MemoStyle(memo), memo, WS_EX_CLIENTEDGE)),
       attachment_(window_.get(), *this) {
   SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   SetWindowTextW(window_.get(), Wide(memo.Text()).c_str());
 }
 
-HBRUSH MemoView::Colors(HDC dc) {
-  SetTextColor(dc, ColorRefOf(memo_.Font().color));
-  SetBkColor(dc, ColorRefOf(memo_.Color()));
+HBRUSH MemoView::Colours(HDC dc) {
+  SetTextColor(dc, ColourOf(memo_.Font().color));
+  SetBkColor(dc, ColourOf(memo_.Color()));
   return background_.get();
 }
 

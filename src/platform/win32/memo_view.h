@@ -2,7 +2,7 @@
 // The view of a memo: a system multi-line edit control holding the model's lines, in the memo's
 // own font and colours.
 #include "platform/win32/control_window.h"
-#include "ui/std_controls.h"
+#include "ui/memo.h"
 
 namespace win32 {
 
@@ -13,7 +13,7 @@ class MemoView : public ui::ComponentView, public ControlWindow {
   void Changed(ui::Aspect aspect) override { SyncChildWindow(window_.get(), memo_, aspect); }
   HWND WindowHandle() const override { return window_.get(); }
   ui::TControl& Control() const override { return memo_; }
-  HBRUSH Colors(HDC dc) override;
+  HBRUSH Colours(HDC dc) override;
 
  private:
   ui::TMemo& memo_;

@@ -1,6 +1,7 @@
 #include "platform/win32/panel_view.h"
 
 #include "platform/win32/container_messages.h"
+#include "platform/win32/gdi_styles.h"
 
 namespace win32 {
 namespace {
@@ -63,7 +64,7 @@ bool PanelView::EraseBackground(HWND window, HDC dc) const {
   if (panel_.Color() == ui::clBtnFace) return false;
   RECT client;
   GetClientRect(window, &client);
-  UniqueBrush brush(CreateSolidBrush(ColorRefOf(panel_.Color())));
+  UniqueBrush brush(CreateSolidBrush(ColourOf(panel_.Color())));
   FillRect(dc, &client, brush.get());
   return true;
 }

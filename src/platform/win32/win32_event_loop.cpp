@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/win32/dialog_keys.h"
 #include "platform/win32/window_id.h"
 #include "platform/win32/windows_api.h"
 #include "ui/form.h"
@@ -41,6 +42,7 @@ class DisabledWindows {
 void Win32EventLoop::Run() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (PressDialogButton(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

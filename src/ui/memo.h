@@ -1,6 +1,6 @@
 #pragma once
-// TButton and TMemo: a push button with a caption (never a form's default or cancel button), and
-// a box of text lines. Both take their settings from the form description before their views exist.
+// TMemo: a box of text lines, with its own colour and font; it takes its settings from the form
+// description before its view exists.
 #include <string>
 
 #include "ui/control.h"
@@ -8,22 +8,6 @@
 #include "ui/strings.h"
 
 namespace ui {
-
-class TButton : public TWinControl {
- public:
-  // "&" marks the next letter as the button's Alt key.
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string caption) { caption_ = std::move(caption); }
-  TNotifyEvent OnClick;
-  // The user pressed the button.
-  void Click();
-
- protected:
-  std::unique_ptr<ComponentView> MakeView(ViewFactory& factory) override { return factory.MakeView(*this); }
-
- private:
-  std::string caption_;
-};
 
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 

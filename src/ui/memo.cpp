@@ -1,12 +1,6 @@
-#include "ui/std_controls.h"
-
-#include "ui/application.h"
+#include "ui/memo.h"
 
 namespace ui {
-
-void TButton::Click() {
-  if (OnClick) Application->Guard([&] { OnClick(this); });
-}
 
 std::string TMemo::Text() const {
   std::string text;
