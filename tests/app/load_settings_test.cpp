@@ -15,6 +15,7 @@ struct WindowState {
   bool secondPage = false;
   bool voiceCommands = true;
   int transparency = 0;  // the checked level
+  int alpha = 255;       // the window's alpha while blending is on
   bool autorun = false;
 };
 
@@ -51,7 +52,7 @@ TEST_P(LoadSettingsTest, AppliesTheStoredChoices) {
     EXPECT_EQ(CheckedLevel(f), want.transparency);
     EXPECT_EQ(f.AlphaBlend(), want.transparency != 0);
     if (want.transparency) {
-      EXPECT_EQ(f.AlphaBlendValue(), want.transparency * 5 / 2);
+      EXPECT_EQ(f.AlphaBlendValue(), want.alpha);
     }
     EXPECT_EQ(f.NAutorun->Checked(), want.autorun);
     EXPECT_EQ(f.NNoAutorun->Checked(), !want.autorun);
@@ -77,11 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsCase{"EmptyModelKeepsTheForm", "[set]\r\nmodel=\r\n", FormState},
                       SettingsCase{"UnknownModelKeepsTheForm", "[set]\r\nmodel=zhida\r\n", FormState},
                       SettingsCase{"HexTransparency", "[set]\r\nAValue=0x1E\r\n",
-                                   With(Defaults, [](WindowState& s) { s.transparency = 30; })},
+                                   With(Defaults,
+                                        [](WindowState& s) {
+                                          s.transparency = 30;
+                                          s.alpha = 75;
+                                        })},
                       SettingsCase{"DollarTransparency", "[set]\r\nAValue=$28\r\n",
-                                   With(Defaults, [](WindowState& s) { s.transparency = 40; })},
+                                   With(Defaults,
+                                        [](WindowState& s) {
+                                          s.transparency = 40;
+                                          s.alpha = 100;
+                                        })},
                       SettingsCase{"Transparency90", "[set]\r\nAValue=90\r\n",
-                                   With(Defaults, [](WindowState& s) { s.transparency = 90; })},
+                                   With(Defaults,
+                                        [](WindowState& s) {
+                                          s.transparency = 90;
+                                          s.alpha = 225;
+                                        })},
                       SettingsCase{"TextTransparency", "[set]\r\nAValue=abc\r\n", Defaults},
                       SettingsCase{"OffTableTransparency5", "[set]\r\nAValue=5\r\n", Defaults},
                       SettingsCase{"OffTableTransparency95", "[set]\r\nAValue=95\r\n", Defaults},

@@ -85,6 +85,7 @@ platform::WindowId SimDesktop::AddProgramWindow(std::string caption, platform::T
 }
 
 std::string SimDesktop::WindowText(platform::WindowId window, int bufferSize) {
+  textBufferSize = bufferSize;
   const SimWindow* found = Window(window);
   if (!found || bufferSize <= 0) return {};
   return found->caption.substr(0, static_cast<std::size_t>(bufferSize - 1));

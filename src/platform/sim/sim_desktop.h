@@ -58,6 +58,7 @@ class SimDesktop : public platform::Desktop {
   // A window's class as the effect lines name it.
   std::string ClassOf(platform::WindowId window);
 
+  int textBufferSize = 0;  // the buffer of the last caption read
   std::vector<platform::Point> cursorMoves;
   std::vector<Animation> animations;
   std::vector<ShowCommand> showCommands;
