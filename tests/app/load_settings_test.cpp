@@ -48,6 +48,7 @@ TEST_P(LoadSettingsTest, AppliesTheStoredChoices) {
     EXPECT_EQ(f.NZhiDa->Enabled(), !want.zhiDaChecked);
     EXPECT_EQ(f.NXuanZi->Enabled(), !want.xuanZiChecked);
     EXPECT_EQ(f.PageControl1->ActivePage(), want.secondPage ? f.TabSheet2 : f.TabSheet1);
+    EXPECT_EQ(f.TabSheet2->Visible(), want.secondPage);
     EXPECT_EQ(f.NSpeechcomand->Checked(), want.voiceCommands);
     EXPECT_EQ(CheckedLevel(f), want.transparency);
     EXPECT_EQ(f.AlphaBlend(), want.transparency != 0);
@@ -89,6 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                                           s.transparency = 40;
                                           s.alpha = 100;
                                         })},
+                      SettingsCase{"Transparency10", "[set]\r\nAValue=10\r\n",
+                                   With(Defaults,
+                                        [](WindowState& s) {
+                                          s.transparency = 10;
+                                          s.alpha = 25;
+                                        })},
                       SettingsCase{"Transparency90", "[set]\r\nAValue=90\r\n",
                                    With(Defaults,
                                         [](WindowState& s) {
@@ -114,6 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsCase{"UnknownPage", "[Set]\r\nTshow=TabSheet3\r\n", Defaults},
                       SettingsCase{"StoredPositionIgnored", "[set]\r\ntop=-5000\r\nleft=5000\r\n", Defaults}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoadSettingsTest, ApplyingAModeReleasesTheModeButton) {
+  RunProgram([&] {
+    Fmain->TBZhidaXuanZi->SetDown(true);
+    Fmain->ApplyInputMode(InputMode::SelectCharacters);
+    EXPECT_FALSE(Fmain->TBZhidaXuanZi->Down());
+  });
+}
 
 TEST_F(LoadSettingsTest, AFirstRunLeavesOnlyThePositionInTheFile) {
   RunProgram([&] { Fmain->NClose1->Click(); });
