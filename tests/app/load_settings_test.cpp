@@ -122,11 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsCase{"StoredPositionIgnored", "[set]\r\ntop=-5000\r\nleft=5000\r\n", Defaults}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LoadSettingsTest, ApplyingAModeReleasesTheModeButton) {
+TEST_F(LoadSettingsTest, ApplyingAModeReleasesTheModeButtonAndTakesTheOtherModesMark) {
   RunProgram([&] {
     Fmain->TBZhidaXuanZi->SetDown(true);
     Fmain->ApplyInputMode(InputMode::SelectCharacters);
     EXPECT_FALSE(Fmain->TBZhidaXuanZi->Down());
+    Fmain->ApplyInputMode(InputMode::DirectTyping);
+    EXPECT_FALSE(Fmain->NXuanZi->Checked()) << "the two mode items are one radio group";
   });
 }
 
