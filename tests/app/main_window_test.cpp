@@ -107,6 +107,7 @@ TEST_F(MainWindowTest, MinimisingHidesTheWindowAndItsTaskbarEntryAndKeepsTheTray
     EXPECT_FALSE(Fmain->Visible());
     EXPECT_FALSE(MainWindow().visible);
     EXPECT_FALSE(ApplicationWindowVisible());
+    EXPECT_THAT(sim.desktop.effects.Matching({"show "}), ElementsAre("show TApplication 0"));
     EXPECT_TRUE(Fmain->TrayIcon1->Visible());
   });
 }

@@ -19,7 +19,8 @@ TEST_F(ProgramStartTest, ASecondCopyEndsAtOnceAndLeavesTheRunningOneAlone) {
   EXPECT_FALSE(looped);
   EXPECT_EQ(sim.system.comInitializations, 0);
   EXPECT_EQ(sim.desktop.WindowsOfClass("TFmain"), std::vector{running});
-  EXPECT_EQ(sim.desktop.Window(running)->raised, 0);
+  EXPECT_TRUE(sim.desktop.foregroundRequests.empty());
+  EXPECT_TRUE(sim.desktop.effects.Lines().empty());
   EXPECT_FALSE(sim.desktop.Window(running)->visible);
   EXPECT_TRUE(sim.dialogs.shown.empty());
   EXPECT_FALSE(sim.files.FileExists(SettingsPath()));

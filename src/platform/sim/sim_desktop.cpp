@@ -62,11 +62,13 @@ void SimDesktop::SetCursorPos(platform::Point point) {
 
 void SimDesktop::AnimateWindow(platform::WindowId window, unsigned milliseconds, unsigned flags) {
   animations.push_back({window, milliseconds, flags});
+  effects.Add("fade " + ClassOf(window) + " " + std::to_string(milliseconds));
   if (SimWindow* found = Window(window)) found->visible = (flags & platform::AW_HIDE) == 0;
 }
 
 void SimDesktop::ShowWindow(platform::WindowId window, int command) {
   showCommands.push_back({window, command});
+  effects.Add("show " + ClassOf(window) + " " + std::to_string(command));
   if (SimWindow* found = Window(window)) found->visible = command != platform::SW_HIDE;
 }
 
@@ -83,6 +85,7 @@ platform::WindowId SimDesktop::AddProgramWindow(std::string caption, platform::T
 }
 
 std::string SimDesktop::WindowText(platform::WindowId window, int bufferSize) {
+  textBufferSize = bufferSize;
   const SimWindow* found = Window(window);
   if (!found || bufferSize <= 0) return {};
   return found->caption.substr(0, static_cast<std::size_t>(bufferSize - 1));
@@ -117,8 +120,14 @@ bool SimDesktop::IsIconic(platform::WindowId window) {
   return found && found->iconic;
 }
 
+std::string SimDesktop::ClassOf(platform::WindowId window) {
+  const SimWindow* found = Window(window);
+  return found ? found->className : "window " + std::to_string(window);
+}
+
 void SimDesktop::SetForegroundWindow(platform::WindowId window) {
   foregroundRequests.push_back(window);
+  effects.Add("foreground " + ClassOf(window));
   if (Window(window)) foreground = window;
 }
 
