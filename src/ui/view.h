@@ -21,6 +21,7 @@ class TTrayIcon;
 class TTimer;
 class TListBox;
 class TComboBox;
+class TLabel;
 class TADOTable;
 
 // What of a component's state changed, so that its view can bring that part up to date.
@@ -91,6 +92,7 @@ class ViewFactory {
   virtual std::unique_ptr<ComponentView> MakeView(TTimer&) = 0;
   virtual std::unique_ptr<ComponentView> MakeView(TListBox&) = 0;
   virtual std::unique_ptr<ComponentView> MakeView(TComboBox&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TLabel&) = 0;
   virtual FrameExtents FormFrame(const TForm&) = 0;
 };
 

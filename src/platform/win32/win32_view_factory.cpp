@@ -5,6 +5,7 @@
 #include "platform/win32/form_styles.h"
 #include "platform/win32/form_view.h"
 #include "platform/win32/image_list_view.h"
+#include "platform/win32/label_view.h"
 #include "platform/win32/list_box_view.h"
 #include "platform/win32/page_control_view.h"
 #include "platform/win32/panel_view.h"
@@ -97,6 +98,10 @@ std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TListBox& list
 
 std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TComboBox& comboBox) {
   return std::make_unique<ComboBoxView>(comboBox);
+}
+
+std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TLabel& label) {
+  return std::make_unique<LabelView>(label);
 }
 
 ui::FrameExtents Win32ViewFactory::FormFrame(const ui::TForm& form) { return FrameOf(form); }

@@ -24,6 +24,7 @@ class Win32ViewFactory : public ui::ViewFactory {
   std::unique_ptr<ui::ComponentView> MakeView(ui::TTimer& timer) override;
   std::unique_ptr<ui::ComponentView> MakeView(ui::TListBox& listBox) override;
   std::unique_ptr<ui::ComponentView> MakeView(ui::TComboBox& comboBox) override;
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TLabel& label) override;
   ui::FrameExtents FormFrame(const ui::TForm& form) override;
 
  private:
