@@ -11,6 +11,7 @@
 #include "ui/ado_table.h"
 #include "ui/form.h"
 #include "ui/image_list.h"
+#include "ui/label.h"
 #include "ui/list_controls.h"
 #include "ui/menu.h"
 #include "ui/page_control.h"
@@ -53,10 +54,21 @@ class TFmain : public ui::TForm {
   ui::TPanel* Panel2;
   ui::TPageControl* PageControl1;
   ui::TTabSheet* TabSheet1;
+  ui::TLabel* Label1;
   ui::TComboBox* ComboBox1;
+  ui::TLabel* Label2;
+  ui::TLabel* Label7;
   ui::TListBox* ListBox1;
   ui::TListBox* ListBox2;
   ui::TTabSheet* TabSheet2;
+  ui::TLabel* Label5;
+  ui::TLabel* Label6;
+  ui::TComboBox* ComboBox3;
+  ui::TComboBox* ComboBox4;
+  ui::TLabel* Label3;
+  ui::TLabel* Label4;
+  ui::TListBox* ListBox3;
+  ui::TListBox* ListBox4;
   ui::TProgressBar* ProgressBar1;
   ui::TImageList* ImageList1;
   ui::TPopupMenu* PopupMenu1;
@@ -149,6 +161,26 @@ class TFmain : public ui::TForm {
   void OpenVocabularyTables();
   void ShowWords(std::string_view text, ui::TListBox& target);
   void RefreshCandidateLists();
+  // The speech-selection page (candidates/speech_selection_page.cpp), with the sending of a
+  // candidate that both pages share (candidates/send_candidate.cpp).
+  void ComboBox1Change(ui::TComponent* Sender);
+  void ListBox1Click(ui::TComponent* Sender);
+  void ComboBox1DblClick(ui::TComponent* Sender);
+  void ListBox1DblClick(ui::TComponent* Sender);
+  void ListBox2DblClick(ui::TComponent* Sender);
+  void TabSheet1Show(ui::TComponent* Sender);
+  void SendCandidate(const ui::TComboBox& source);
+  void SendCandidate(const ui::TListBox& source);
+  // The mouse-selection page (candidates/mouse_selection_page.cpp).
+  void ShowLetter(std::string_view letter);
+  void ComboBox3Change(ui::TComponent* Sender);
+  void ComboBox4Change(ui::TComponent* Sender);
+  void ListBox3Click(ui::TComponent* Sender);
+  void ComboBox3DblClick(ui::TComponent* Sender);
+  void ComboBox4DblClick(ui::TComponent* Sender);
+  void ListBox3DblClick(ui::TComponent* Sender);
+  void ListBox4DblClick(ui::TComponent* Sender);
+  void TabSheet2Show(ui::TComponent* Sender);
 
   // Recognition dispatch (speech/recognition_dispatch.cpp) and the voice commands' actions
   // (speech/voice_actions.cpp, speech/session_commands.cpp).
@@ -220,6 +252,14 @@ class TFmain : public ui::TForm {
   void ShowHomophones();
   void ShowWordsOfRecognizedText();
   void AppendHomophonesToRecognizedList();
+  // The words of ListBox3's first character into ListBox4, unless that item is empty.
+  void ShowWordsOfFirstCharacter();
+  // The words of the source list's selected item into the target, unless that item is empty.
+  void ShowWordsOfSelection(const ui::TListBox& source, ui::TListBox& target);
+  void MakeSpeechSelectionPage();
+  void MakeMouseSelectionPage();
+  ui::TLabel* AddLabel(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
+                       const char* caption);
   template <class Control>
   Control* AddCandidateControl(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
                                const char* hint);

@@ -21,6 +21,7 @@ class TTrayIcon;
 class TTimer;
 class TListBox;
 class TComboBox;
+class TLabel;
 class TADOTable;
 class TButton;
 class TMemo;
@@ -101,6 +102,7 @@ class ViewFactory {
   virtual std::unique_ptr<ComponentView> MakeView(TGroupBox&) = 0;
   virtual std::unique_ptr<ComponentView> MakeView(TStaticText&) = 0;
   virtual std::unique_ptr<ComponentView> MakeView(TBitBtn&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TLabel&) = 0;
   virtual FrameExtents FormFrame(const TForm&) = 0;
 };
 

@@ -61,6 +61,16 @@ platform::WindowId ProgramTest::AddNotificationArea(platform::Rect rect) {
       {.className = "TrayNotifyWnd", .rect = rect, .parent = taskbar, .thread = 7, .process = 70});
 }
 
+std::string ProgramTest::TypedInto(platform::WindowId window) const {
+  std::string text;
+  for (const auto& c : sim.input.imeChars) {
+    EXPECT_EQ(c.window, window);
+    if (c.character > 0xFF) text += static_cast<char>(c.character >> 8);
+    text += static_cast<char>(c.character & 0xFF);
+  }
+  return text;
+}
+
 sim::SimWindow& ProgramTest::MainWindow() {
   sim::SimWindow* window = sim.desktop.Window(Fmain->Handle());
   if (!window) throw std::logic_error("the main window does not exist");

@@ -42,6 +42,8 @@ class ProgramTest : public ::testing::Test {
   std::intptr_t SendCopyData(const ui::TCopyDataStruct& data, platform::WindowId sender);
   // A taskbar with a notification area of that rectangle.
   platform::WindowId AddNotificationArea(platform::Rect rect);
+  // The characters typed as input-method characters, as 8-bit text; each must have gone to `window`.
+  std::string TypedInto(platform::WindowId window) const;
   // The main window as the simulated desktop shows it.
   sim::SimWindow& MainWindow();
   // The message boxes shown with that caption, in order.

@@ -64,6 +64,7 @@ class SimBackend : public ui::Backend, public ui::ViewFactory, public ui::EventL
   std::unique_ptr<ui::ComponentView> MakeView(ui::TGroupBox&) override { return nullptr; }
   std::unique_ptr<ui::ComponentView> MakeView(ui::TStaticText&) override { return nullptr; }
   std::unique_ptr<ui::ComponentView> MakeView(ui::TBitBtn&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TLabel&) override { return nullptr; }
   ui::FrameExtents FormFrame(const ui::TForm& form) override;
 
  private:

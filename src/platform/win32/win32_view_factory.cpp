@@ -7,6 +7,7 @@
 #include "platform/win32/form_view.h"
 #include "platform/win32/group_box_view.h"
 #include "platform/win32/image_list_view.h"
+#include "platform/win32/label_view.h"
 #include "platform/win32/list_box_view.h"
 #include "platform/win32/memo_view.h"
 #include "platform/win32/page_control_view.h"
@@ -121,6 +122,10 @@ std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TMemo& memo) {
 
 std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TBitBtn& button) {
   return std::make_unique<BitBtnView>(button);
+}
+
+std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TLabel& label) {
+  return std::make_unique<LabelView>(label);
 }
 
 ui::FrameExtents Win32ViewFactory::FormFrame(const ui::TForm& form) { return FrameOf(form); }

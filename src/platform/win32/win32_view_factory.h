@@ -29,6 +29,7 @@ class Win32ViewFactory : public ui::ViewFactory {
   std::unique_ptr<ui::ComponentView> MakeView(ui::TGroupBox& groupBox) override;
   std::unique_ptr<ui::ComponentView> MakeView(ui::TStaticText& text) override;
   std::unique_ptr<ui::ComponentView> MakeView(ui::TBitBtn& button) override;
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TLabel& label) override;
   ui::FrameExtents FormFrame(const ui::TForm& form) override;
 
  private:
