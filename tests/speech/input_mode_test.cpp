@@ -48,27 +48,39 @@ TEST_P(InputModeSwitchTest, ShowsTheModeThenStoresIt) {
 void Menu(ui::TMenuItem* TFmain::*item) { (Fmain->*item)->Click(); }
 void ToolButton() { Fmain->TBZhidaXuanZi->Click(); }
 
+// The candidate panel coming on screen shows its active page, which stores itself as "Tshow".
 INSTANTIATE_TEST_SUITE_P(
     Clicks, InputModeSwitchTest,
     ::testing::Values(
-        SwitchCase{"MenuSelect", nullptr, {[] { Menu(&TFmain::NXuanZi); }}, true, "[Set]\r\nmodel=选字\r\n"},
+        SwitchCase{"MenuSelect",
+                   nullptr,
+                   {[] { Menu(&TFmain::NXuanZi); }},
+                   true,
+                   "[Set]\r\nTshow=TabSheet1\r\nmodel=选字\r\n"},
         SwitchCase{"MenuBackToTyping",
                    nullptr,
                    {[] { Menu(&TFmain::NXuanZi); }, [] { Menu(&TFmain::NZhiDa); }},
                    false,
-                   "[Set]\r\nmodel=直打\r\n"},
-        SwitchCase{"ToolButtonFromTyping", nullptr, {ToolButton}, true, "[Set]\r\nmodel=选字\r\n"},
-        SwitchCase{"ToolButtonTwice", nullptr, {ToolButton, ToolButton}, false, "[Set]\r\nmodel=直打\r\n"},
+                   "[Set]\r\nTshow=TabSheet1\r\nmodel=直打\r\n"},
+        SwitchCase{"ToolButtonFromTyping", nullptr, {ToolButton}, true, "[Set]\r\nTshow=TabSheet1\r\nmodel=选字\r\n"},
         SwitchCase{
-            "ToolButtonFromStoredSelecting", "[set]\r\nmodel=选字\r\n", {ToolButton}, false, "[set]\r\nmodel=直打\r\n"},
+            "ToolButtonTwice", nullptr, {ToolButton, ToolButton}, false, "[Set]\r\nTshow=TabSheet1\r\nmodel=直打\r\n"},
+        SwitchCase{"ToolButtonFromStoredSelecting",
+                   "[set]\r\nmodel=选字\r\n",
+                   {ToolButton},
+                   false,
+                   "[set]\r\nmodel=直打\r\nTshow=TabSheet1\r\n"},
         // An unknown stored mode leaves the form's state: image 8, so the button selects.
-        SwitchCase{
-            "ToolButtonFromTheFormsState", "[set]\r\nmodel=zhida\r\n", {ToolButton}, true, "[set]\r\nmodel=选字\r\n"},
+        SwitchCase{"ToolButtonFromTheFormsState",
+                   "[set]\r\nmodel=zhida\r\n",
+                   {ToolButton},
+                   true,
+                   "[set]\r\nmodel=选字\r\nTshow=TabSheet1\r\n"},
         SwitchCase{"MenuTypingFromTheFormsState",
                    "[set]\r\nmodel=x\r\n",
                    {[] { Menu(&TFmain::NZhiDa); }},
                    false,
-                   "[set]\r\nmodel=直打\r\n"}),
+                   "[set]\r\nmodel=直打\r\nTshow=TabSheet1\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputModeTest, ARestartShowsTheLastModeChosen) {
@@ -125,9 +137,10 @@ TEST_F(InputModeTest, AFailedWriteIsShownAndTheNewLayoutStays) {
     sim.files.DenyChangesIn("C:\\Users\\user\\AppData\\Roaming\\Vocamira2009");
     Fmain->NXuanZi->Click();
     ExpectLayout(true);
+    // The page shown with the panel cannot store itself either.
     auto errors = BoxesCaptioned("Vocamira2009");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].text, "Unable to write to " + SettingsPath() + ".");
+    ASSERT_EQ(errors.size(), 2u);
+    for (const auto& error : errors) EXPECT_EQ(error.text, "Unable to write to " + SettingsPath() + ".");
     EXPECT_FALSE(SettingsText());
   });
 }

@@ -14,11 +14,14 @@
 #include <typeinfo>
 
 #include "ui/image_list.h"
+#include "ui/label.h"
 #include "ui/list_controls.h"
+#include "ui/memo.h"
 #include "ui/menu.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
 #include "ui/progress_bar.h"
+#include "ui/standard_controls.h"
 #include "ui/timer.h"
 #include "ui/toolbar.h"
 #include "ui/tray_icon.h"
@@ -123,6 +126,7 @@ void DescribePanel(const ui::TComponent& component, Line& line) {
   line.Add("bevelOuter", EnumName(p->BevelOuter(), cuts));
   line.Add("bevelInner", EnumName(p->BevelInner(), cuts));
   line.Add("bevelKind", EnumName(p->BevelKind(), {"bkNone", "bkTile", "bkSoft", "bkFlat"}));
+  line.Add("color", std::to_string(p->Color()));
 }
 
 void DescribeToolBar(const ui::TComponent& component, Line& line) {
@@ -201,11 +205,51 @@ void DescribeTimer(const ui::TComponent& component, Line& line) {
   line.Flag("enabled", t->Enabled());
 }
 
+std::string FontOf(const ui::TFont& font) {
+  return '"' + font.name + "\"," + std::to_string(font.height) + (font.bold ? ",bold," : ",") +
+         std::to_string(font.color);
+}
+
+void DescribeLabel(const ui::TComponent& component, Line& line) {
+  if (auto* l = dynamic_cast<const ui::TLabel*>(&component)) line.Text("caption", l->Caption());
+}
+
+void DescribeLists(const ui::TComponent& component, Line& line) {
+  if (auto* c = dynamic_cast<const ui::TComboBox*>(&component)) line.Add("items", c->Items().Count());
+  if (auto* l = dynamic_cast<const ui::TListBox*>(&component)) line.Add("items", l->Items().Count());
+}
+
+void DescribeDialogControls(const ui::TComponent& component, Line& line) {
+  if (auto* g = dynamic_cast<const ui::TGroupBox*>(&component)) line.Text("caption", g->Caption());
+  if (auto* t = dynamic_cast<const ui::TStaticText*>(&component)) {
+    line.Text("caption", t->Caption());
+    line.Add("font", FontOf(t->Font()));
+    line.Add("color", std::to_string(t->Color()));
+  }
+  if (auto* b = dynamic_cast<const ui::TButton*>(&component)) {
+    line.Text("caption", b->Caption());
+    line.Flag("default", b->Default());
+    line.Flag("cancel", b->Cancel());
+  }
+  if (auto* b = dynamic_cast<const ui::TBitBtn*>(&component)) line.Add("glyph", b->Glyph());
+}
+
+void DescribeMemo(const ui::TComponent& component, Line& line) {
+  auto* m = dynamic_cast<const ui::TMemo*>(&component);
+  if (!m) return;
+  line.Add("font", FontOf(m->Font()));
+  line.Add("color", std::to_string(m->Color()));
+  line.Flag("readOnly", m->ReadOnly());
+  line.Add("scrollBars", EnumName(m->ScrollBars(), {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"}));
+  line.Add("lines", m->Lines().Count());
+}
+
 using Describer = void (*)(const ui::TComponent&, Line&);
 constexpr Describer Describers[] = {
-    DescribeControl,     DescribeForm,     DescribePanel,       DescribeToolBar,   DescribeToolButton,
-    DescribePageControl, DescribeTabSheet, DescribeProgressBar, DescribeImageList, DescribePopupMenu,
-    DescribeMenuItem,    DescribeTrayIcon, DescribeTimer,
+    DescribeControl,        DescribeForm,     DescribePanel,       DescribeToolBar,   DescribeToolButton,
+    DescribePageControl,    DescribeTabSheet, DescribeProgressBar, DescribeImageList, DescribePopupMenu,
+    DescribeMenuItem,       DescribeTrayIcon, DescribeTimer,       DescribeLabel,     DescribeLists,
+    DescribeDialogControls, DescribeMemo,
 };
 
 std::string Describe(const ui::TComponent& component, Line& line) {
