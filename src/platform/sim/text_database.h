@@ -1,7 +1,6 @@
 #pragma once
 // A stand-in for the Jet engine: a database file in the text form (text_database_file.h), opened
-// with the same connection string and the same password rule. The simulated desktop reads the
-// file from its disk; the Windows test build from the real one.
+// with the same connection string and the same password rule, from the simulated desktop's disk.
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The text form of a database file, which stands in for the Jet engine's files wherever that
-// engine is missing: on the simulated desktop, in the Windows test build, and in the stand-in ADO
-// server of the end-to-end tests. The text, in code page 936:
+// engine is missing: on the simulated desktop and in the stand-in ADO server of the end-to-end
+// tests. The text, in code page 936:
 //
 //   password <the database password>
 //   table <name>
