@@ -93,12 +93,15 @@ void TFmain::MakeToolBar() {
   ToolButton1 = AddToolButton("ToolButton1", "", -1);
   TBStart = AddToolButton("TBStart", "开始输入", 0);
   TBStop = AddToolButton("TBStop", "停止输入", 1);
+  TBZhidaXuanZi->OnClick = Handler(this, &TFmain::TBZhidaXuanZiClick);
   TBStart->OnClick = Handler(this, &TFmain::TBStartClick);
   TBStop->OnClick = Handler(this, &TFmain::TBStopClick);
   ToolButton2 = AddToolButton("ToolButton2", "", -1);
   TBDict = AddToolButton("TBDict", "语音词典", 2);
+  TBDict->OnClick = Handler(this, &TFmain::TBDictClick);
   ToolButton3 = AddToolButton("ToolButton3", "", -1);
   TBHelp = AddToolButton("TBHelp", "软件帮助", 5);
+  TBHelp->OnClick = Handler(this, &TFmain::TBHelpClick);
 }
 
 ui::TToolButton* TFmain::AddToolButton(const char* name, const char* hint, int imageIndex) {
@@ -126,18 +129,64 @@ void TFmain::MakeCandidatePanel() {
   PageControl1->SetPopupMenu(PopupMenu1);
   PageControl1->SetParent(Panel2);
 
+  MakeSpeechSelectionPage();
+  MakeMouseSelectionPage();
+  PageControl1->SetActivePage(TabSheet1);
+}
+
+// The controls' order is their tab order.
+void TFmain::MakeSpeechSelectionPage() {
   TabSheet1 = Create<ui::TTabSheet>();
   TabSheet1->SetName("TabSheet1");
   TabSheet1->SetCaption("语音选字");
   TabSheet1->SetPageControl(PageControl1);
+  TabSheet1->OnShow = Handler(this, &TFmain::TabSheet1Show);
+  Label1 = AddLabel("Label1", TabSheet1, 4, 5, 52, 13, "识别汉字:");
   ComboBox1 = AddCandidateControl<ui::TComboBox>("ComboBox1", TabSheet1, 62, 0, 69, 21, "已识别的汉字,双击发送.");
+  ComboBox1->OnChange = Handler(this, &TFmain::ComboBox1Change);
+  ComboBox1->OnDblClick = Handler(this, &TFmain::ComboBox1DblClick);
+  Label2 = AddLabel("Label2", TabSheet1, 4, 25, 28, 13, "同音:");
+  Label7 = AddLabel("Label7", TabSheet1, 56, 25, 28, 13, "词组:");
   ListBox1 = AddCandidateControl<ui::TListBox>("ListBox1", TabSheet1, 3, 39, 47, 71, "单击选中,双击发送.");
+  ListBox1->OnClick = Handler(this, &TFmain::ListBox1Click);
+  ListBox1->OnDblClick = Handler(this, &TFmain::ListBox1DblClick);
   ListBox2 = AddCandidateControl<ui::TListBox>("ListBox2", TabSheet1, 55, 39, 74, 71, "单击选中,双击发送.");
+  ListBox2->OnDblClick = Handler(this, &TFmain::ListBox2DblClick);
+}
+
+void TFmain::MakeMouseSelectionPage() {
   TabSheet2 = Create<ui::TTabSheet>();
   TabSheet2->SetName("TabSheet2");
   TabSheet2->SetCaption("鼠标选字");
   TabSheet2->SetPageControl(PageControl1);
-  PageControl1->SetActivePage(TabSheet1);
+  TabSheet2->OnShow = Handler(this, &TFmain::TabSheet2Show);
+  Label5 = AddLabel("Label5", TabSheet2, 7, 0, 48, 13, "首字母：");
+  Label6 = AddLabel("Label6", TabSheet2, 58, 0, 36, 13, "拼音：");
+  ComboBox3 = AddCandidateControl<ui::TComboBox>("ComboBox3", TabSheet2, 7, 14, 47, 21, "选择汉字首字母,双击发送.");
+  // Initial letters of syllables: no syllable begins with I, U or V.
+  for (char letter : std::string_view("ABCDEFGHJKLMNOPQRSTWXYZ")) ComboBox3->Items().Add(std::string(1, letter));
+  ComboBox3->OnChange = Handler(this, &TFmain::ComboBox3Change);
+  ComboBox3->OnDblClick = Handler(this, &TFmain::ComboBox3DblClick);
+  ComboBox4 = AddCandidateControl<ui::TComboBox>("ComboBox4", TabSheet2, 58, 14, 72, 21, "选择汉字拼音,双击发送.");
+  ComboBox4->OnChange = Handler(this, &TFmain::ComboBox4Change);
+  ComboBox4->OnDblClick = Handler(this, &TFmain::ComboBox4DblClick);
+  Label3 = AddLabel("Label3", TabSheet2, 7, 37, 28, 13, "汉字:");
+  Label4 = AddLabel("Label4", TabSheet2, 57, 37, 28, 13, "词组:");
+  ListBox3 = AddCandidateControl<ui::TListBox>("ListBox3", TabSheet2, 6, 51, 45, 59, "单击选中,双击发送.");
+  ListBox3->OnClick = Handler(this, &TFmain::ListBox3Click);
+  ListBox3->OnDblClick = Handler(this, &TFmain::ListBox3DblClick);
+  ListBox4 = AddCandidateControl<ui::TListBox>("ListBox4", TabSheet2, 58, 51, 71, 59, "单击选中,双击发送");
+  ListBox4->OnDblClick = Handler(this, &TFmain::ListBox4DblClick);
+}
+
+ui::TLabel* TFmain::AddLabel(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
+                             const char* caption) {
+  auto* label = Create<ui::TLabel>();
+  label->SetName(name);
+  label->SetBounds(left, top, width, height);
+  label->SetCaption(caption);
+  label->SetParent(page);
+  return label;
 }
 
 template <class Control>

@@ -2,6 +2,7 @@
 // Unit Umain: the main window TFmain, its components in the form's order, its handlers, and the
 // globals that the program's parts share.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "ui/ado_table.h"
 #include "ui/form.h"
 #include "ui/image_list.h"
+#include "ui/label.h"
 #include "ui/list_controls.h"
 #include "ui/menu.h"
 #include "ui/page_control.h"
@@ -52,10 +54,21 @@ class TFmain : public ui::TForm {
   ui::TPanel* Panel2;
   ui::TPageControl* PageControl1;
   ui::TTabSheet* TabSheet1;
+  ui::TLabel* Label1;
   ui::TComboBox* ComboBox1;
+  ui::TLabel* Label2;
+  ui::TLabel* Label7;
   ui::TListBox* ListBox1;
   ui::TListBox* ListBox2;
   ui::TTabSheet* TabSheet2;
+  ui::TLabel* Label5;
+  ui::TLabel* Label6;
+  ui::TComboBox* ComboBox3;
+  ui::TComboBox* ComboBox4;
+  ui::TLabel* Label3;
+  ui::TLabel* Label4;
+  ui::TListBox* ListBox3;
+  ui::TListBox* ListBox4;
   ui::TProgressBar* ProgressBar1;
   ui::TImageList* ImageList1;
   ui::TPopupMenu* PopupMenu1;
@@ -148,6 +161,26 @@ class TFmain : public ui::TForm {
   void OpenVocabularyTables();
   void ShowWords(std::string_view text, ui::TListBox& target);
   void RefreshCandidateLists();
+  // The speech-selection page (candidates/speech_selection_page.cpp), with the sending of a
+  // candidate that both pages share (candidates/send_candidate.cpp).
+  void ComboBox1Change(ui::TComponent* Sender);
+  void ListBox1Click(ui::TComponent* Sender);
+  void ComboBox1DblClick(ui::TComponent* Sender);
+  void ListBox1DblClick(ui::TComponent* Sender);
+  void ListBox2DblClick(ui::TComponent* Sender);
+  void TabSheet1Show(ui::TComponent* Sender);
+  void SendCandidate(const ui::TComboBox& source);
+  void SendCandidate(const ui::TListBox& source);
+  // The mouse-selection page (candidates/mouse_selection_page.cpp).
+  void ShowLetter(std::string_view letter);
+  void ComboBox3Change(ui::TComponent* Sender);
+  void ComboBox4Change(ui::TComponent* Sender);
+  void ListBox3Click(ui::TComponent* Sender);
+  void ComboBox3DblClick(ui::TComponent* Sender);
+  void ComboBox4DblClick(ui::TComponent* Sender);
+  void ListBox3DblClick(ui::TComponent* Sender);
+  void ListBox4DblClick(ui::TComponent* Sender);
+  void TabSheet2Show(ui::TComponent* Sender);
 
   // Recognition dispatch (speech/recognition_dispatch.cpp) and the voice commands' actions
   // (speech/voice_actions.cpp, speech/session_commands.cpp).
@@ -164,14 +197,40 @@ class TFmain : public ui::TForm {
   void EndCompanion();
   void HandleCopyData(ui::TMessage& Message);
 
+  // The speech engine's dialogs and the speech control panel (app/speech_dialogs.cpp).
+  void ShowRecognizerUI(std::u16string_view typeName, std::u16string_view title);
+  void NDictClick(ui::TComponent* Sender);
+  void TBDictClick(ui::TComponent* Sender);
+  void NControlClick(ui::TComponent* Sender);
+
   // Settings applied at start (app/load_settings.cpp).
   void LoadSettings();
   // Transparency (app/transparency.cpp).
   void ApplyTransparencyLevel(int level);
+  // Help pages (app/help_pages.cpp): a page of HELP.CHM, or none for its start page.
+  void OpenHelpPage(std::optional<std::string_view> page);
+  void HelpMissingNotice();
+  void NHelp1Click(ui::TComponent* Sender);
+  void NHelp2Click(ui::TComponent* Sender);
+  void NHelp3Click(ui::TComponent* Sender);
+  void NHelp4Click(ui::TComponent* Sender);
+  void NHelp5Click(ui::TComponent* Sender);
+  void NHelp6Click(ui::TComponent* Sender);
+  void NHelp7Click(ui::TComponent* Sender);
+  void TBHelpClick(ui::TComponent* Sender);
   // Input modes (speech/input_mode.cpp).
   void ApplyInputMode(InputMode mode);
   // The mode button's image 8 is DirectTyping; any other image counts as SelectCharacters.
   InputMode CurrentInputMode() const;
+  void SwitchInputMode(InputMode mode);
+  void NZhiDaClick(ui::TComponent* Sender);
+  void NXuanZiClick(ui::TComponent* Sender);
+  void TBZhidaXuanZiClick(ui::TComponent* Sender);
+  // The voice-command switch (speech/voice_command_switch.cpp).
+  void NSpeechcomandClick(ui::TComponent* Sender);
+  // The command-list window (app/command_list.cpp).
+  void ShowCommandList();
+  void NSpeechCardClick(ui::TComponent* Sender);
 
   // The Windows major version recorded at start: below 6 the recogniser runs in-process, from 6
   // on the companion recognises.
@@ -193,12 +252,22 @@ class TFmain : public ui::TForm {
   void ShowHomophones();
   void ShowWordsOfRecognizedText();
   void AppendHomophonesToRecognizedList();
+  // The words of ListBox3's first character into ListBox4, unless that item is empty.
+  void ShowWordsOfFirstCharacter();
+  // The words of the source list's selected item into the target, unless that item is empty.
+  void ShowWordsOfSelection(const ui::TListBox& source, ui::TListBox& target);
+  void MakeSpeechSelectionPage();
+  void MakeMouseSelectionPage();
+  ui::TLabel* AddLabel(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
+                       const char* caption);
   template <class Control>
   Control* AddCandidateControl(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
                                const char* hint);
   // The four controls that show whether input is started.
   void ShowInputState(bool started);
   bool SpeechEngineInstalled(SpeechEngineProbe probe);
+  // The word dictionary after a two-second wait; the menu item also shows a balloon about it.
+  void ShowDictionary(bool withBalloon);
 
   std::unique_ptr<platform::SpeechGrammar> DictationGrammar;
 };

@@ -9,6 +9,12 @@ void TFmain::ShowWords(std::string_view text, ui::TListBox& target) {
   FillFromColumn(target.Items(), *ADOTable2, "词组");
 }
 
+void TFmain::ShowWordsOfSelection(const ui::TListBox& source, ui::TListBox& target) {
+  const std::string& selected = source.Items().Strings(source.ItemIndex());
+  if (selected.empty()) return;
+  ShowWords(selected, target);
+}
+
 void TFmain::ShowHomophones() {
   VocabularyLookup(*ADOTable1, "汉字", FirstCharacter(ComboBox1->Text()));
   FillFromColumn(ListBox1->Items(), *ADOTable1, "汉字表");

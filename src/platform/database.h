@@ -1,6 +1,7 @@
 #pragma once
 // The database port: the rows of one table of the vocabulary database, read whole when the table
 // is opened. Opening raises the class library's OLE error with the engine's message.
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -10,8 +11,8 @@
 namespace platform {
 
 // A table held compactly: every value's code-page-936 bytes one after the other in one text, and
-// where each value ends. A null value reads as an empty one, as every reader of the table takes it.
-// Rows keep the order the database returns them in.
+// where each value ends; the few null values are listed apart and read as empty text. Rows keep
+// the order the database returns them in.
 class TableRows {
  public:
   std::vector<std::string> columns;
@@ -22,6 +23,9 @@ class TableRows {
     std::uint32_t begin = cell == 0 ? 0 : ends_[cell - 1];
     return std::string_view(text_).substr(begin, ends_[cell] - begin);
   }
+  bool IsNull(std::size_t row, std::size_t column) const {
+    return std::binary_search(nulls_.begin(), nulls_.end(), row * columns.size() + column);
+  }
 
   // The next value, row by row; a row ends after as many values as there are columns.
   void AddCell(std::string_view value) {
@@ -29,19 +33,25 @@ class TableRows {
     text_.append(value);
     ends_.push_back(static_cast<std::uint32_t>(text_.size()));
   }
-  // Fills the row begun last with empty values up to the number of columns.
+  void AddNull() {
+    nulls_.push_back(ends_.size());
+    AddCell({});
+  }
+  // Fills the row begun last with null values up to the number of columns.
   void EndRow() {
-    while (!columns.empty() && ends_.size() % columns.size() != 0) AddCell({});
+    while (!columns.empty() && ends_.size() % columns.size() != 0) AddNull();
   }
   // Gives back the room that reading reserved but did not use.
   void ShrinkToFit() {
     text_.shrink_to_fit();
     ends_.shrink_to_fit();
+    nulls_.shrink_to_fit();
   }
 
  private:
   std::string text_;
   std::vector<std::uint32_t> ends_;
+  std::vector<std::size_t> nulls_;
 };
 
 class Database {

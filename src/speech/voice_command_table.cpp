@@ -2,9 +2,9 @@
 #include <array>
 #include <unordered_map>
 
+#include "app/web_sites.h"
 #include "speech/key_strokes.h"
 #include "speech/voice_commands.h"
-#include "speech/web_sites.h"
 
 namespace vocamira {
 namespace {

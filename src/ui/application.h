@@ -44,6 +44,8 @@ class TApplication : public TComponent {
   void Run();
   // The quit request: posts the quit message and returns at once.
   void Terminate();
+  // The message loop of a form's modal run (TForm::ShowModal).
+  void RunModal(TForm& form) { backend_.Loop().RunModal(form); }
 
   // Runs `event`; an exception that leaves it goes to the default error display.
   template <class F>

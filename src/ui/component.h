@@ -34,6 +34,10 @@ class TComponent {
     return raw;
   }
 
+  // The components this one owns, in creation order.
+  int ComponentCount() const { return static_cast<int>(owned_.size()); }
+  TComponent* Components(int index) const { return owned_.at(index).get(); }
+
   // Lets the platform present this component and, in creation order, every component it owns.
   void CreateViews(ViewFactory& factory);
   ComponentView* View() const { return view_.get(); }

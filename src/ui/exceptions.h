@@ -32,6 +32,11 @@ class EIniFileException : public Exception {
   using Exception::Exception;
 };
 
+class EInvalidOperation : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 class EStringListError : public Exception {
  public:
   using Exception::Exception;

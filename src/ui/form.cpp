@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include "ui/application.h"
+#include "ui/exceptions.h"
 
 namespace ui {
 
@@ -56,6 +57,13 @@ void TForm::SetVisible(bool visible) {
 void TForm::ShowingChanged() {
   if (Showing() && OnShow) OnShow(this);
   TWinControl::ShowingChanged();
+}
+
+void TForm::ShowModal() {
+  if (Visible()) throw EInvalidOperation("Cannot make a visible window modal");
+  Show();
+  Application->RunModal(*this);
+  Hide();
 }
 
 void TForm::Close() {

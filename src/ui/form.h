@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/control.h"
+#include "ui/graphics.h"
 
 namespace ui {
 
@@ -20,11 +21,6 @@ struct TBorderIcons {
   bool systemMenu = true;
   bool minimize = true;
   bool maximize = true;
-};
-
-struct TFont {
-  std::string name = "Tahoma";
-  int height = -11;
 };
 
 // One window message as a form's message method sees it. `LParam` points at a portable copy of
@@ -82,6 +78,10 @@ class TForm : public TWinControl {
   void SetVisible(bool visible) override;
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
+  // Shows the form and dispatches the thread's messages until it is hidden again (by its Close),
+  // the program's other windows taking no input meanwhile; hides it when the run ends otherwise.
+  // Raises "Cannot make a visible window modal" when the form is visible already.
+  void ShowModal();
   void BringToFront() { Changed(Aspect::ZOrder); }
   // A close request, as from the close box: the close query, the close event, and for the main
   // form the quit request.

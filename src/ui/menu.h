@@ -22,6 +22,7 @@ class TMenuItem : public TComponent {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool RadioItem() const { return radioItem_; }
   void SetRadioItem(bool radio) { radioItem_ = radio; }
+  int GroupIndex() const { return groupIndex_; }
   void SetGroupIndex(int index) { groupIndex_ = index; }
 
   TMenuItem* Parent() const { return parent_; }

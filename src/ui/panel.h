@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/control.h"
+#include "ui/graphics.h"
 
 namespace ui {
 
@@ -14,6 +15,8 @@ class TPanel : public TWinControl {
   void SetBevelInner(TBevelCut cut) { bevelInner_ = cut; }
   TBevelKind BevelKind() const { return bevelKind_; }
   void SetBevelKind(TBevelKind kind) { bevelKind_ = kind; }
+  TColor Color() const { return color_; }
+  void SetColor(TColor color) { color_ = color; }
   // A one-pixel bevel for each cut, and two for the bevel edges of a bevel kind.
   int ClientInset() const override {
     return (bevelOuter_ != TBevelCut::bvNone) + (bevelInner_ != TBevelCut::bvNone) +
@@ -27,6 +30,7 @@ class TPanel : public TWinControl {
   TBevelCut bevelOuter_ = TBevelCut::bvRaised;
   TBevelCut bevelInner_ = TBevelCut::bvNone;
   TBevelKind bevelKind_ = TBevelKind::bkNone;
+  TColor color_ = clBtnFace;
 };
 
 }  // namespace ui

@@ -21,7 +21,13 @@ class TTrayIcon;
 class TTimer;
 class TListBox;
 class TComboBox;
+class TLabel;
 class TADOTable;
+class TButton;
+class TMemo;
+class TGroupBox;
+class TStaticText;
+class TBitBtn;
 
 // What of a component's state changed, so that its view can bring that part up to date.
 enum class Aspect {
@@ -91,6 +97,12 @@ class ViewFactory {
   virtual std::unique_ptr<ComponentView> MakeView(TTimer&) = 0;
   virtual std::unique_ptr<ComponentView> MakeView(TListBox&) = 0;
   virtual std::unique_ptr<ComponentView> MakeView(TComboBox&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TButton&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TMemo&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TGroupBox&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TStaticText&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TBitBtn&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TLabel&) = 0;
   virtual FrameExtents FormFrame(const TForm&) = 0;
 };
 
@@ -102,6 +114,9 @@ class EventLoop {
   virtual void Run() = 0;
   // Posts the quit message and returns at once.
   virtual void PostQuit() = 0;
+  // Dispatches messages while the shown `form` stays visible, the thread's other windows taking no
+  // input meanwhile. A quit message ends the run and is posted again for the loop outside it.
+  virtual void RunModal(TForm& form) = 0;
 };
 
 // What a platform gives the widget layer.

@@ -15,6 +15,7 @@ struct WindowState {
   bool secondPage = false;
   bool voiceCommands = true;
   int transparency = 0;  // the checked level
+  int alpha = 255;       // the window's alpha while blending is on
   bool autorun = false;
 };
 
@@ -47,11 +48,12 @@ TEST_P(LoadSettingsTest, AppliesTheStoredChoices) {
     EXPECT_EQ(f.NZhiDa->Enabled(), !want.zhiDaChecked);
     EXPECT_EQ(f.NXuanZi->Enabled(), !want.xuanZiChecked);
     EXPECT_EQ(f.PageControl1->ActivePage(), want.secondPage ? f.TabSheet2 : f.TabSheet1);
+    EXPECT_EQ(f.TabSheet2->Visible(), want.secondPage);
     EXPECT_EQ(f.NSpeechcomand->Checked(), want.voiceCommands);
     EXPECT_EQ(CheckedLevel(f), want.transparency);
     EXPECT_EQ(f.AlphaBlend(), want.transparency != 0);
     if (want.transparency) {
-      EXPECT_EQ(f.AlphaBlendValue(), want.transparency * 5 / 2);
+      EXPECT_EQ(f.AlphaBlendValue(), want.alpha);
     }
     EXPECT_EQ(f.NAutorun->Checked(), want.autorun);
     EXPECT_EQ(f.NNoAutorun->Checked(), !want.autorun);
@@ -77,11 +79,29 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsCase{"EmptyModelKeepsTheForm", "[set]\r\nmodel=\r\n", FormState},
                       SettingsCase{"UnknownModelKeepsTheForm", "[set]\r\nmodel=zhida\r\n", FormState},
                       SettingsCase{"HexTransparency", "[set]\r\nAValue=0x1E\r\n",
-                                   With(Defaults, [](WindowState& s) { s.transparency = 30; })},
+                                   With(Defaults,
+                                        [](WindowState& s) {
+                                          s.transparency = 30;
+                                          s.alpha = 75;
+                                        })},
                       SettingsCase{"DollarTransparency", "[set]\r\nAValue=$28\r\n",
-                                   With(Defaults, [](WindowState& s) { s.transparency = 40; })},
+                                   With(Defaults,
+                                        [](WindowState& s) {
+                                          s.transparency = 40;
+                                          s.alpha = 100;
+                                        })},
+                      SettingsCase{"Transparency10", "[set]\r\nAValue=10\r\n",
+                                   With(Defaults,
+                                        [](WindowState& s) {
+                                          s.transparency = 10;
+                                          s.alpha = 25;
+                                        })},
                       SettingsCase{"Transparency90", "[set]\r\nAValue=90\r\n",
-                                   With(Defaults, [](WindowState& s) { s.transparency = 90; })},
+                                   With(Defaults,
+                                        [](WindowState& s) {
+                                          s.transparency = 90;
+                                          s.alpha = 225;
+                                        })},
                       SettingsCase{"TextTransparency", "[set]\r\nAValue=abc\r\n", Defaults},
                       SettingsCase{"OffTableTransparency5", "[set]\r\nAValue=5\r\n", Defaults},
                       SettingsCase{"OffTableTransparency95", "[set]\r\nAValue=95\r\n", Defaults},
@@ -101,6 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsCase{"UnknownPage", "[Set]\r\nTshow=TabSheet3\r\n", Defaults},
                       SettingsCase{"StoredPositionIgnored", "[set]\r\ntop=-5000\r\nleft=5000\r\n", Defaults}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoadSettingsTest, ApplyingAModeReleasesTheModeButtonAndTakesTheOtherModesMark) {
+  RunProgram([&] {
+    Fmain->TBZhidaXuanZi->SetDown(true);
+    Fmain->ApplyInputMode(InputMode::SelectCharacters);
+    EXPECT_FALSE(Fmain->TBZhidaXuanZi->Down());
+    Fmain->ApplyInputMode(InputMode::DirectTyping);
+    EXPECT_FALSE(Fmain->NXuanZi->Checked()) << "the two mode items are one radio group";
+  });
+}
 
 TEST_F(LoadSettingsTest, AFirstRunLeavesOnlyThePositionInTheFile) {
   RunProgram([&] { Fmain->NClose1->Click(); });

@@ -107,6 +107,7 @@ TEST_F(MainWindowTest, MinimisingHidesTheWindowAndItsTaskbarEntryAndKeepsTheTray
     EXPECT_FALSE(Fmain->Visible());
     EXPECT_FALSE(MainWindow().visible);
     EXPECT_FALSE(ApplicationWindowVisible());
+    EXPECT_THAT(sim.desktop.effects.Matching({"show "}), ElementsAre("show TApplication 0"));
     EXPECT_TRUE(Fmain->TrayIcon1->Visible());
   });
 }
@@ -170,7 +171,8 @@ TEST_F(MainWindowTest, TheEndKeepsOtherSettingsAndReplacesTheStoredPosition) {
     Fmain->SetBounds(100, 200, Fmain->Width(), Fmain->Height());
     Fmain->NClose1->Click();
   });
-  EXPECT_EQ(SettingsText(), "[Set]\r\nmodel=选字\r\ntop=200\r\nleft=100\r\n");
+  // The speech-selection page showed at start and wrote its name after the stored keys.
+  EXPECT_EQ(SettingsText(), "[Set]\r\nmodel=选字\r\ntop=200\r\nleft=100\r\nTshow=TabSheet1\r\n");
 }
 
 TEST_F(MainWindowTest, AFailedWriteAtTheEndIsShownAndSkipsTheSweep) {

@@ -98,8 +98,8 @@ TEST_P(OpenFailureTest, IsShownOnceAndTheProgramRunsOnWithoutItsSettings) {
       open += table->Active();
     }
     EXPECT_EQ(open, c.tablesOpen);
-    EXPECT_TRUE(AppDataFolder.empty());
     EXPECT_TRUE(Fmain->Panel2->Visible()) << "the form's state: no settings applied";
+    EXPECT_EQ(SettingsText(), "[set]\r\nmodel=直打\r\nTshow=TabSheet1\r\n") << "only the page shown wrote";
     EXPECT_EQ(Fmain->TBZhidaXuanZi->ImageIndex(), 8);
     if (c.tablesOpen == 0) {
       Fmain->ComboBox1->SetText("复");

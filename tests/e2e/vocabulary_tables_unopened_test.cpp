@@ -1,6 +1,6 @@
 // The shipped Vocamira2009.exe opens its vocabulary tables through the database engine, which
-// Wine lacks. The failure is shown once at start; start-up stops there, before the settings,
-// and the program runs on in its window's first layout until it is closed.
+// Wine lacks: here it meets Wine's own ADO classes. The failure is shown once at start; start-up stops there, before
+// the settings, and the program runs on in its window's first layout until it is closed.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -28,7 +28,7 @@ namespace {
 // none after.
 class VocabularyTablesUnopened : public FirstRun {
  protected:
-  VocabularyTablesUnopened() : FirstRun(ShippedProgram()) {}
+  VocabularyTablesUnopened() : FirstRun(ShippedProgram(), AdoClasses::Wine) {}
 
   // Starts the program, reads the error it shows, answers it with OK and waits for the main
   // window. Checks that the error is a box of its own, with OK alone and the error icon, and

@@ -60,6 +60,16 @@ TEST_F(CompanionStartTest, FromVistaOnTheCompanionStartsByItsWholePath) {
   EXPECT_THAT(sim.processes.started, ElementsAre("C:\\Program Files\\Vocamira2009\\Quorvel.exe"));
 }
 
+TEST_F(CompanionStartTest, StartsBeforeTheTablesOpenAndStaysStartedWhenTheyCannotOpen) {
+  PlaceCompanion();
+  sim.files.DeleteFile(testing::ProgramFolder + "iime.mdb");
+  RunProgram([&] {
+    EXPECT_THAT(sim.desktop.effects.Matching({"start ", "open table "}),
+                ElementsAre("start C:\\Program Files\\Vocamira2009\\Quorvel.exe", "open table 4汉字汉字"));
+    EXPECT_TRUE(sim.processes.Runs("Quorvel.exe"));
+  });
+}
+
 TEST_F(CompanionStartTest, IsNotStartedWhenQemOrTheCompanionRunsOrItsFileIsMissingOrBeforeVista) {
   PlaceCompanion();
   sim.processes.Add("C:\\Other\\QEM.exe");
@@ -81,8 +91,8 @@ TEST_F(CompanionStartTest, ClosingEndsEveryCompanionBeforeTheFadeAndTheEndEndsIt
   RunProgram([&] {
     sim.processes.Add("C:\\Second\\Quorvel.exe");
     Fmain->Close();
-    EXPECT_FALSE(sim.processes.Runs("Quorvel.exe"));
-    EXPECT_EQ(sim.processes.terminated.size(), 2u);
+    EXPECT_THAT(sim.desktop.effects.Matching({"end ", "fade "}),
+                ElementsAre("end Quorvel.exe", "end Quorvel.exe", "fade TFmain 1500"));
     sim.processes.Add("C:\\Late\\Quorvel.exe");
   });
   EXPECT_FALSE(sim.processes.Runs("Quorvel.exe")) << "the end ends a companion that is still running";

@@ -16,15 +16,7 @@ class RecognitionDispatchTest : public testing::ProgramTest {
     sim.desktop.AddProgramWindow("无标题 - 记事本", 2, &field);
     sim.backend.AdvanceTime(1000);
   }
-  std::string Typed() const {
-    std::string text;
-    for (const auto& c : sim.input.imeChars) {
-      EXPECT_EQ(c.window, field);
-      if (c.character > 0xFF) text += static_cast<char>(c.character >> 8);
-      text += static_cast<char>(c.character & 0xFF);
-    }
-    return text;
-  }
+  std::string Typed() const { return TypedInto(field); }
 };
 
 struct RoadCase {

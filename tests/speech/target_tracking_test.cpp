@@ -77,12 +77,20 @@ TEST_F(TargetTrackingTest, ARefusedAttachGivesTheProgramsOwnFocus) {
   });
 }
 
-TEST_F(TargetTrackingTest, ALongCaptionIsReadAsItsFirst254Bytes) {
+TEST_F(TargetTrackingTest, ACaptionThatDiffersOnlyInCaseIsTheUsersWindow) {
+  RunProgram([&] {
+    OpenEditor("VOCAMIRA2009");
+    Tick();
+    EXPECT_EQ(TargetWindow, editor);
+  });
+}
+
+TEST_F(TargetTrackingTest, TheCaptionIsReadIntoA255ByteBuffer) {
   RunProgram([&] {
     OpenEditor(std::string("Vocamira2009") + std::string(300, 'x'));
     Tick();
     EXPECT_EQ(TargetWindow, editor);
-    EXPECT_EQ(sim.desktop.WindowText(editor, 255).size(), 254u);
+    EXPECT_EQ(sim.desktop.textBufferSize, 255);
   });
 }
 

@@ -2,15 +2,13 @@
 
 #include <set>
 
+#include "app/web_sites.h"
 #include "speech/voice_commands.h"
-#include "speech/web_sites.h"
 #include "support/outcome.h"
 #include "support/program_fixture.h"
 
 namespace vocamira {
 namespace {
-
-namespace ws = web_sites;
 
 struct PhraseCase {
   const char* phrase;
@@ -19,7 +17,10 @@ struct PhraseCase {
 
 const std::string CtrlEnter = "keys 17v 13v 13^ 17^";
 std::string Open(const char* file) { return std::string("open ") + file; }
-std::string Run(const char* line) { return std::string("run RunDLL32.exe Shell32.dll,Control_RunDLL ") + line; }
+// Control-panel pages start shown normally (1).
+std::string Run(const char* line) {
+  return std::string("run RunDLL32.exe Shell32.dll,Control_RunDLL ") + line + " (show 1)";
+}
 std::string Key(int vk) { return "keys " + std::to_string(vk) + "v " + std::to_string(vk) + "^"; }
 std::string Combo(int modifier, int vk) {
   auto m = std::to_string(modifier), k = std::to_string(vk);
@@ -29,25 +30,25 @@ const std::string TwoClicks = "mouse 2 4 2 4", FourClicks = "mouse 2 4 2 4 2 4 2
 
 // Every phrase of the table in its order, with what saying it does while 记事本 is the target.
 const std::vector<PhraseCase> Phrases = {
-    {"词典", Open(ws::OnlineDictionary)},
-    {"辞典", Open(ws::OnlineDictionary)},
-    {"新浪", Open(ws::PortalA)},
-    {"搜狐", Open(ws::PortalB)},
-    {"网易", Open(ws::PortalC)},
-    {"中央电视台", Open(ws::Broadcaster)},
-    {"126", Open(ws::WebMailA)},
-    {"要26", Open(ws::WebMailA)},
-    {"163", Open(ws::WebMailB)},
-    {"要63", Open(ws::WebMailB)},
-    {"号123", Open(ws::SiteDirectory)},
-    {"好123", Open(ws::SiteDirectory)},
-    {"摆渡", Open(ws::SearchEngine)},
-    {"雅虎", Open(ws::PortalD)},
-    {"雅虎中国", Open(ws::PortalDChina)},
-    {"雅虎邮箱", Open(ws::WebMailC)},
-    {"百度", Open(ws::SearchEngine)},
-    {"白度", Open(ws::SearchEngine)},
-    {"上网", Open(ws::SearchEngine)},
+    {"词典", Open("http://www.iciba.com")},
+    {"辞典", Open("http://www.iciba.com")},
+    {"新浪", Open("http://www.sina.com.cn")},
+    {"搜狐", Open("http://www.sohu.com")},
+    {"网易", Open("http://www.163.com")},
+    {"中央电视台", Open("http://www.cctv.com")},
+    {"126", Open("http://www.126.com")},
+    {"要26", Open("http://www.126.com")},
+    {"163", Open("http://mail.163.com")},
+    {"要63", Open("http://mail.163.com")},
+    {"号123", Open("http://www.hao123.com")},
+    {"好123", Open("http://www.hao123.com")},
+    {"摆渡", Open("http://www.baidu.com")},
+    {"雅虎", Open("http://www.yahoo.com.cn")},
+    {"雅虎中国", Open("http://www.yahoo.com.cn/")},
+    {"雅虎邮箱", Open("http://mail.cn.yahoo.com")},
+    {"百度", Open("http://www.baidu.com")},
+    {"白度", Open("http://www.baidu.com")},
+    {"上网", Open("http://www.baidu.com")},
     {"时间", Run("TimeDate.cpl,,0")},
     {"日期", Run("TimeDate.cpl,,0")},
     {"日期时间", Run("TimeDate.cpl,,0")},

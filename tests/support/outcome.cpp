@@ -7,7 +7,9 @@ namespace vocamira::testing {
 std::string Outcome(const sim::SimPlatform& sim) {
   std::vector<std::string> parts;
   for (const auto& open : sim.shell.opens) parts.push_back("open " + open.file);
-  for (const auto& line : sim.shell.commandLines) parts.push_back("run " + line.commandLine);
+  for (const auto& line : sim.shell.commandLines) {
+    parts.push_back("run " + line.commandLine + " (show " + std::to_string(line.show) + ")");
+  }
   if (!sim.input.keyEvents.empty()) {
     std::string keys = "keys";
     for (const auto& key : sim.input.keyEvents) {

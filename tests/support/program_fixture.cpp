@@ -2,24 +2,22 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/program_main.h"
 
 namespace vocamira::testing {
 
-namespace {
-
-std::string SmallVocabulary() {
-  std::ifstream file(VOCABULARY_FIXTURE, std::ios::binary);
+std::string FixtureText(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error(std::string("cannot read the fixture ") + path);
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
 }
 
-}  // namespace
-
 ProgramTest::ProgramTest() {
-  static const std::string vocabulary = SmallVocabulary();
+  static const std::string vocabulary = FixtureText(VOCABULARY_FIXTURE);
   InstallVocabulary(vocabulary);
   sim.files.AddFile(ProgramFolder + "iime.pwd", "t3stpassw0rd\r\n");
 }
@@ -61,6 +59,16 @@ platform::WindowId ProgramTest::AddNotificationArea(platform::Rect rect) {
   platform::WindowId taskbar = sim.desktop.AddWindow({.className = "Shell_TrayWnd", .thread = 7, .process = 70});
   return sim.desktop.AddWindow(
       {.className = "TrayNotifyWnd", .rect = rect, .parent = taskbar, .thread = 7, .process = 70});
+}
+
+std::string ProgramTest::TypedInto(platform::WindowId window) const {
+  std::string text;
+  for (const auto& c : sim.input.imeChars) {
+    EXPECT_EQ(c.window, window);
+    if (c.character > 0xFF) text += static_cast<char>(c.character >> 8);
+    text += static_cast<char>(c.character & 0xFF);
+  }
+  return text;
 }
 
 sim::SimWindow& ProgramTest::MainWindow() {

@@ -16,6 +16,9 @@ namespace vocamira::testing {
 
 inline const std::string ProgramFolder = "C:\\Program Files\\Vocamira2009\\";
 
+// The bytes of a text fixture that the build converted to the program's code page.
+std::string FixtureText(const char* path);
+
 class ProgramTest : public ::testing::Test {
  protected:
   sim::SimPlatform sim;
@@ -39,6 +42,8 @@ class ProgramTest : public ::testing::Test {
   std::intptr_t SendCopyData(const ui::TCopyDataStruct& data, platform::WindowId sender);
   // A taskbar with a notification area of that rectangle.
   platform::WindowId AddNotificationArea(platform::Rect rect);
+  // The characters typed as input-method characters, as 8-bit text; each must have gone to `window`.
+  std::string TypedInto(platform::WindowId window) const;
   // The main window as the simulated desktop shows it.
   sim::SimWindow& MainWindow();
   // The message boxes shown with that caption, in order.

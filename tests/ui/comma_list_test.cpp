@@ -7,7 +7,7 @@ namespace ui {
 namespace {
 
 struct CommaCase {
-  const char* value;
+  std::string value;
   std::vector<std::string> items;
 };
 
@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CommaCase{"\"open,end", {"open,end"}}, CommaCase{"\"ab\"cd", {"ab", "cd"}},
                       CommaCase{"\"\",x", {"", "x"}},
                       CommaCase{"\xA1\xA1x,\x81\x40", {"\xA1\xA1x", "\x81\x40"}},  // high bytes never end an item
-                      CommaCase{std::string_view("a\0b", 3).data(), {"a"}}));
+                      CommaCase{std::string("a,b\0,c", 6), {"a", "b"}}));
 
 TEST(StringListTest, ReadingOutsideTheListRaisesTheIndexError) {
   TStrings list;

@@ -1,6 +1,7 @@
 #include "platform/sim/sim_backend.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "ui/application.h"
 #include "ui/menu.h"
@@ -96,6 +97,17 @@ void SimBackend::Run() {
   auto script = std::move(whileRunning);
   whileRunning = nullptr;
   script();
+}
+
+// A real modal run waits for the user or the quit message; here a run that the test's script ends
+// neither way is the test's fault, so it fails loudly instead of returning with the window open.
+void SimBackend::RunModal(ui::TForm& form) {
+  modalRuns.push_back(&form);
+  if (whileModal.empty()) throw std::logic_error("no script for the modal run of " + form.ClassName());
+  auto script = std::move(whileModal.front());
+  whileModal.pop_front();
+  script(form);
+  if (form.Visible() && !quitPosted) throw std::logic_error("the script left the modal " + form.ClassName() + " open");
 }
 
 void SimBackend::AdvanceTime(unsigned milliseconds) {

@@ -1,7 +1,9 @@
 #pragma once
 // The widget backend of the simulated desktop: each form and the application get a window on the
 // simulated desktop; timers tick when a test lets time pass; tray balloons and popup menus are
-// logged. The message loop runs a test's script of what happens while the program runs.
+// logged. The message loop runs a test's script of what happens while the program runs, and each
+// modal run the script of what the user does while its window is open.
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +27,10 @@ class SimBackend : public ui::Backend, public ui::ViewFactory, public ui::EventL
   // What happens while the message loop runs; the loop returns after it.
   std::function<void()> whileRunning;
   bool quitPosted = false;
+  // One script for each modal run, taken in turn; it must leave the window hidden, as the user
+  // closing it does. The forms run modally, in order.
+  std::deque<std::function<void(ui::TForm&)>> whileModal;
+  std::vector<ui::TForm*> modalRuns;
   std::vector<BalloonShown> balloons;
   std::vector<platform::Point> popups;
 
@@ -37,6 +43,7 @@ class SimBackend : public ui::Backend, public ui::ViewFactory, public ui::EventL
   ui::EventLoop& Loop() override { return *this; }
   void Run() override;
   void PostQuit() override { quitPosted = true; }
+  void RunModal(ui::TForm& form) override;
 
   std::unique_ptr<ui::WindowView> MakeApplicationView(ui::TApplication& application) override;
   std::unique_ptr<ui::WindowView> MakeView(ui::TForm& form) override;
@@ -52,6 +59,12 @@ class SimBackend : public ui::Backend, public ui::ViewFactory, public ui::EventL
   std::unique_ptr<ui::ComponentView> MakeView(ui::TTimer& timer) override;
   std::unique_ptr<ui::ComponentView> MakeView(ui::TListBox&) override { return nullptr; }
   std::unique_ptr<ui::ComponentView> MakeView(ui::TComboBox&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TButton&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TMemo&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TGroupBox&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TStaticText&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TBitBtn&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TLabel&) override { return nullptr; }
   ui::FrameExtents FormFrame(const ui::TForm& form) override;
 
  private:

@@ -62,11 +62,13 @@ void SimDesktop::SetCursorPos(platform::Point point) {
 
 void SimDesktop::AnimateWindow(platform::WindowId window, unsigned milliseconds, unsigned flags) {
   animations.push_back({window, milliseconds, flags});
+  effects.Add("fade " + ClassOf(window) + " " + std::to_string(milliseconds));
   if (SimWindow* found = Window(window)) found->visible = (flags & platform::AW_HIDE) == 0;
 }
 
 void SimDesktop::ShowWindow(platform::WindowId window, int command) {
   showCommands.push_back({window, command});
+  effects.Add("show " + ClassOf(window) + " " + std::to_string(command));
   if (SimWindow* found = Window(window)) found->visible = command != platform::SW_HIDE;
 }
 
@@ -83,6 +85,7 @@ platform::WindowId SimDesktop::AddProgramWindow(std::string caption, platform::T
 }
 
 std::string_view SimDesktop::WindowText(platform::WindowId window, std::span<char> buffer) {
+  textBufferSize = static_cast<int>(buffer.size());
   const SimWindow* found = Window(window);
   if (!found || buffer.empty()) return {};
   std::size_t length = found->caption.copy(buffer.data(), buffer.size() - 1);
@@ -118,8 +121,14 @@ bool SimDesktop::IsIconic(platform::WindowId window) {
   return found && found->iconic;
 }
 
+std::string SimDesktop::ClassOf(platform::WindowId window) {
+  const SimWindow* found = Window(window);
+  return found ? found->className : "window " + std::to_string(window);
+}
+
 void SimDesktop::SetForegroundWindow(platform::WindowId window) {
   foregroundRequests.push_back(window);
+  effects.Add("foreground " + ClassOf(window));
   if (Window(window)) foreground = window;
 }
 

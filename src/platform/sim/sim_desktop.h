@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/sim/effect_log.h"
 
 namespace sim {
 
@@ -52,6 +53,12 @@ class SimDesktop : public platform::Desktop {
     platform::WindowId window;
     unsigned flags;
   };
+  // Every effect of the program on the simulated world, in order; the other ports append to it too.
+  EffectLog effects;
+  // A window's class as the effect lines name it.
+  std::string ClassOf(platform::WindowId window);
+
+  int textBufferSize = 0;  // the buffer of the last caption read
   std::vector<platform::Point> cursorMoves;
   std::vector<Animation> animations;
   std::vector<ShowCommand> showCommands;

@@ -2,6 +2,7 @@
 // One simulated desktop with every port and the widget backend, for a test to drive.
 #include "platform/ports.h"
 #include "platform/sim/sim_backend.h"
+#include "platform/sim/sim_database.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_dialogs.h"
 #include "platform/sim/sim_files.h"
@@ -11,7 +12,6 @@
 #include "platform/sim/sim_shell.h"
 #include "platform/sim/sim_speech.h"
 #include "platform/sim/sim_system.h"
-#include "platform/sim/text_database.h"
 
 namespace sim {
 
@@ -24,7 +24,7 @@ struct SimPlatform {
   SimInput input{desktop};
   SimCodePage codePage;
   SimSpeech speech;
-  TextDatabase database{[this](std::string_view path) { return files.Content(path); }};
+  SimDatabase database{files, desktop.effects};
   SimSession session;
   SimProcesses processes{desktop};
   SimBackend backend{desktop};

@@ -27,11 +27,16 @@ std::vector<platform::ProcessEntry> SimProcesses::Snapshot() {
 bool SimProcesses::Terminate(platform::ProcessId id) {
   if (protectedIds.contains(id)) return false;
   terminated.push_back(id);
-  return std::erase_if(running, [&](const SimProcess& p) { return p.id == id; }) > 0;
+  auto process = std::find_if(running.begin(), running.end(), [&](const SimProcess& p) { return p.id == id; });
+  if (process == running.end()) return false;
+  desktop_.effects.Add("end " + process->exeFile);
+  running.erase(process);
+  return true;
 }
 
 void SimProcesses::Start(std::string_view path) {
   started.emplace_back(path);
+  desktop_.effects.Add("start " + std::string(path));
   Add(std::string(path));
 }
 

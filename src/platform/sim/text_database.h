@@ -1,13 +1,6 @@
 #pragma once
-// A stand-in for the Jet engine: a database file in a small text form, opened with the same
-// connection string and the same password rule. The text, in code page 936:
-//
-//   password <the database password>
-//   table <name>
-//   <column>\t<column>...
-//   <value>\t<value>...        (one line per row; \N is a null value)
-//
-// The simulated desktop reads the file from its disk; the Windows test build from the real one.
+// A stand-in for the Jet engine: a database file in the text form (text_database_file.h), opened
+// with the same connection string and the same password rule, from the simulated desktop's disk.
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,9 +20,5 @@ class TextDatabase : public platform::Database {
  private:
   FileReader readFile_;
 };
-
-// The value of one "name=value" attribute of a connection string; names compare without regard to
-// the case of ASCII letters.
-std::optional<std::string> ConnectionAttribute(std::string_view connection, std::string_view name);
 
 }  // namespace sim

@@ -78,6 +78,13 @@ class Variant {
     V_I4(&variant.value_) = number;
     return variant;
   }
+  // An optional argument left out.
+  static Variant Missing() {
+    Variant variant;
+    V_VT(&variant.value_) = VT_ERROR;
+    V_ERROR(&variant.value_) = DISP_E_PARAMNOTFOUND;
+    return variant;
+  }
   static Variant String(std::wstring_view text) {
     Variant variant;
     V_VT(&variant.value_) = VT_BSTR;

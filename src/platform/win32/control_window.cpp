@@ -1,6 +1,7 @@
 #include "platform/win32/control_window.h"
 
 #include "platform/win32/form_view.h"
+#include "platform/win32/wide.h"
 
 namespace win32 {
 namespace {

@@ -2,9 +2,12 @@
 // Views whose control has a window of its own. Such a window is found again from its handle,
 // so that its parent can pass on what the window reports: commands, notifications and the
 // requests for a context menu.
+#include <optional>
+
 #include "platform/win32/handles.h"
 #include "platform/win32/windows_api.h"
 #include "ui/control.h"
+#include "ui/graphics.h"
 
 namespace win32 {
 
@@ -16,6 +19,9 @@ class ControlWindow {
   virtual void Command(WORD /*code*/, WORD /*id*/) {}
   // A WM_NOTIFY that the window sent to its parent.
   virtual LRESULT Notify(NMHDR& /*header*/) { return 0; }
+  // The text and background colours of a WM_CTLCOLOR… message, set in `dc`; the brush that paints
+  // the background, or none for the system's colours.
+  virtual HBRUSH Colours(HDC /*dc*/) { return nullptr; }
 
  protected:
   ~ControlWindow() = default;

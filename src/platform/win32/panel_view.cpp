@@ -1,6 +1,7 @@
 #include "platform/win32/panel_view.h"
 
 #include "platform/win32/container_messages.h"
+#include "platform/win32/gdi_styles.h"
 
 namespace win32 {
 namespace {
@@ -58,7 +59,18 @@ void PanelView::Paint(HWND window) const {
   DrawEdge(paint.Get(), &client, edge, EdgeFlags(panel_.BevelKind()));
 }
 
+// The class's background is the button face; a panel of another colour paints its own.
+bool PanelView::EraseBackground(HWND window, HDC dc) const {
+  if (panel_.Color() == ui::clBtnFace) return false;
+  RECT client;
+  GetClientRect(window, &client);
+  UniqueBrush brush(CreateSolidBrush(ColourOf(panel_.Color())));
+  FillRect(dc, &client, brush.get());
+  return true;
+}
+
 LRESULT PanelView::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ERASEBKGND && EraseBackground(window, reinterpret_cast<HDC>(wParam))) return 1;
   if (message == WM_PAINT) {
     Paint(window);
     return 0;

@@ -17,6 +17,7 @@ class PanelView : public ui::ComponentView, public ControlWindow, public Message
 
  private:
   void Paint(HWND window) const;
+  bool EraseBackground(HWND window, HDC dc) const;
 
   ui::TPanel& panel_;
   Window window_;

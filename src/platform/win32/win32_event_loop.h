@@ -9,6 +9,7 @@ class Win32EventLoop : public ui::EventLoop {
  public:
   void Run() override;
   void PostQuit() override;
+  void RunModal(ui::TForm& form) override;
 };
 
 }  // namespace win32

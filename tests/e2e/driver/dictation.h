@@ -22,7 +22,7 @@ class Dictation : public FirstRun {
   static constexpr wchar_t kTrialWord[] = L"好";
 
   // Starts everything and waits until the program types into the user's window; then empties
-  // that window and starts its log afresh. Skips the test while the test build is not built.
+  // that window and starts its log afresh. Skips the test while the program is not built.
   void SetUp() override;
 
   // The user says `text`: the companion recognises it and sends it to the main window. Returns

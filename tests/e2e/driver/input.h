@@ -11,5 +11,8 @@ void PressKey(BYTE virtualKey);
 // Moves the pointer to the middle of the window and clicks the right button there; returns that
 // point in screen coordinates.
 POINT RightClickOn(HWND window);
+// Moves the pointer to that point of the screen and clicks the left button there `times` times in
+// a row, as fast as a double-click.
+void LeftClickAt(POINT point, int times = 1);
 
 }  // namespace e2e

@@ -26,7 +26,7 @@ std::optional<std::filesystem::path> BuiltProgram(const wchar_t* variable) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> ProgramUnderTest() { return BuiltProgram(L"VOCAMIRA2009_TESTBUILD_EXE"); }
+std::optional<std::filesystem::path> ProgramUnderTest() { return BuiltProgram(L"VOCAMIRA2009_UNDER_TEST_EXE"); }
 std::optional<std::filesystem::path> ShippedProgram() { return BuiltProgram(L"VOCAMIRA2009_EXE"); }
 
 }  // namespace e2e

@@ -13,9 +13,11 @@ void FirstRun::SetUp() {
   if (!build_) GTEST_SKIP() << "this build of Vocamira2009 is not built in this build tree";
   exe_ = *build_;
   RemoveFolder(SettingsFolderOf(exe_));
+  if (classes_ == AdoClasses::StandIn) adoServer_.emplace();
 }
 
 void FirstRun::TearDown() {
+  adoServer_.reset();
   if (!exe_.empty()) RemoveFolder(SettingsFolderOf(exe_));
 }
 

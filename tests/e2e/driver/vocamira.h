@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "driver/ado_server.h"
 #include "driver/paths.h"
 #include "driver/program.h"
 
@@ -16,11 +17,18 @@ namespace e2e {
 // it; nullptr when it does not.
 HWND WaitForMainWindowOf(const Program& program);
 
+// The database classes a test's program meets: the stand-in ADO server's, or the Wine prefix's own,
+// which have no Jet provider.
+enum class AdoClasses { StandIn, Wine };
+
 // A test that runs one build of Vocamira2009 as on its first run: the build's settings folder is
-// removed before the test and after it. The test skips while that build is not built here.
+// removed before the test and after it, and the stand-in ADO server is registered for the test
+// unless it asks for Wine's classes. The test skips while that build is not built here.
 class FirstRun : public ::testing::Test {
  protected:
-  explicit FirstRun(std::optional<std::filesystem::path> build = ProgramUnderTest()) : build_(std::move(build)) {}
+  explicit FirstRun(std::optional<std::filesystem::path> build = ProgramUnderTest(),
+                    AdoClasses classes = AdoClasses::StandIn)
+      : build_(std::move(build)), classes_(classes) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -32,6 +40,8 @@ class FirstRun : public ::testing::Test {
 
  private:
   std::optional<std::filesystem::path> build_;
+  AdoClasses classes_;
+  std::optional<AdoServerRegistered> adoServer_;
 };
 
 }  // namespace e2e

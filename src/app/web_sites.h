@@ -13,6 +13,8 @@ inline constexpr char Broadcaster[] = "http://www.cctv.com";  // 中央电视台
 inline constexpr char WebMailA[] = "http://www.126.com";
 inline constexpr char WebMailB[] = "http://mail.163.com";
 inline constexpr char WebMailC[] = "http://mail.cn.yahoo.com";  // 雅虎's web mail
+// The command list names web mail C by this other host of the same service.
+inline constexpr char WebMailCListed[] = "http://mail.yahoo.com.cn";
 inline constexpr char SiteDirectory[] = "http://www.hao123.com";
 inline constexpr char SearchEngine[] = "http://www.baidu.com";  // 百度
 

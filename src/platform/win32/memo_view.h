@@ -1,0 +1,26 @@
+#pragma once
+// The view of a memo: a system multi-line edit control holding the model's lines, in the memo's
+// own font and colours.
+#include "platform/win32/control_window.h"
+#include "ui/memo.h"
+
+namespace win32 {
+
+class MemoView : public ui::ComponentView, public ControlWindow {
+ public:
+  explicit MemoView(ui::TMemo& memo);
+
+  void Changed(ui::Aspect aspect) override { SyncChildWindow(window_.get(), memo_, aspect); }
+  HWND WindowHandle() const override { return window_.get(); }
+  ui::TControl& Control() const override { return memo_; }
+  HBRUSH Colours(HDC dc) override;
+
+ private:
+  ui::TMemo& memo_;
+  UniqueFont font_;
+  UniqueBrush background_;
+  UniqueWindow window_;
+  ControlAttachment attachment_;
+};
+
+}  // namespace win32
