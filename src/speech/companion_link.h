@@ -1,8 +1,11 @@
 #pragma once
 // The companion recogniser: from Windows Vista on it does the recognition in a process of its own,
 // started from the program's folder, and sends each recognised text to the main window.
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "ui/progress_bar.h"
 
 namespace vocamira {
 
@@ -16,5 +19,7 @@ bool IsProcessRunning(std::string_view name);
 void KillProcessByName(std::string_view name);
 // The text without any occurrence of the prefix, found in one pass on character boundaries.
 std::string RemoveCompanionPrefix(std::string_view text);
+// Sets the bar to a text's progress value, or to the end of its range when the value lies beyond.
+void ShowTextProgress(ui::TProgressBar& bar, std::uint64_t value);
 
 }  // namespace vocamira

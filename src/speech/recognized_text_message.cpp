@@ -1,6 +1,8 @@
 // A recognised text from the companion recogniser, sent as WM_COPYDATA: it takes the road of every
 // recognised text, with the candidate stage only while input is started, and the progress bar
 // showing the text's length.
+#include <algorithm>
+
 #include "app/help_pages.h"
 #include "app/os.h"
 #include "app/umain.h"
@@ -27,20 +29,25 @@ bool FromCompanion(platform::WindowId sender) {
 
 }  // namespace
 
+// Ten times a text's length can pass what the bar's position holds: a long text shows the bar full.
+void ShowTextProgress(ui::TProgressBar& bar, std::uint64_t value) {
+  bar.SetPosition(static_cast<int>(std::min<std::uint64_t>(value, bar.Max())));
+}
+
 void TFmain::HandleCopyData(ui::TMessage& Message) {
   if (WinMajorVersion < 6 || !FromCompanion(Message.WParam)) return;
   ProgressBar1->SetPosition(0);
   const auto* data = static_cast<const ui::TCopyDataStruct*>(Message.LParam);
   std::string text(text::TrimControl(RemoveCompanionPrefix(data ? MessageText(*data) : std::string())));
-  auto length = static_cast<int>(text.size());
+  std::uint64_t length = text.size();
   if (!text.empty() && NStart->Checked()) {
     RefreshRecognizedCandidates(text);
     ProgressBar1->SetPosition(0);
-    ProgressBar1->SetPosition(10 * length);
+    ShowTextProgress(*ProgressBar1, 10 * length);
   }
   RunVoiceCommand(text);
   TypeRecognizedText(text);
-  if (CurrentInputMode() == InputMode::DirectTyping && !text.empty()) ProgressBar1->SetPosition(length);
+  if (CurrentInputMode() == InputMode::DirectTyping && !text.empty()) ShowTextProgress(*ProgressBar1, length);
 }
 
 }  // namespace vocamira

@@ -24,6 +24,16 @@ TEST(CompanionPrefixTest, RemovesEveryOccurrenceInOnePassOnCharacterBoundaries) 
   for (const auto& [text, rest] : cases) EXPECT_EQ(RemoveCompanionPrefix(text), rest) << text;
 }
 
+// Ten times the length of a text of 215 million bytes passes the largest int.
+TEST(TextProgressTest, AValueBeyondTheBarsRangeShowsItFull) {
+  ui::TProgressBar bar;
+  for (auto [value, position] :
+       {std::pair<std::uint64_t, int>{40, 40}, {100, 100}, {120, 100}, {2'150'000'000, 100}, {42'949'672'960, 100}}) {
+    ShowTextProgress(bar, value);
+    EXPECT_EQ(bar.Position(), position) << value;
+  }
+}
+
 class RecognizedTextMessageTest : public testing::ProgramTest {
  protected:
   platform::WindowId companion = 0;
@@ -77,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"StartedTypingCommand", true, Typing, true, "复制", 40, "keys 17v 67v 67^ 17^", true},
         RoadCase{"StartedSelectingText", true, Selecting, true, "你好", 40, "", true},
         RoadCase{"StartedSelectingCommand", true, Selecting, true, "复制", 40, "keys 17v 67v 67^ 17^", true},
-        RoadCase{"StartedSelectingLongText", true, Selecting, true, "今天天气很好", 120, "", true},
+        RoadCase{"StartedSelectingLongText", true, Selecting, true, "今天天气很好", 100, "", true},
         RoadCase{"StoppedTypingText", false, Typing, true, "你好", 4, "typed 2", false},
         RoadCase{"StoppedCommand", false, Typing, true, "Vocamira2009:复制", 0, "keys 17v 67v 67^ 17^", false},
         RoadCase{"StoppedSelectingText", false, Selecting, true, "你好", 0, "", false},
