@@ -1,5 +1,6 @@
 #include "platform/sim/text_database.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "text/cp936.h"
@@ -55,16 +56,44 @@ platform::TableRows ReadTable(std::string_view file, std::string_view name) {
                       "'.  Make sure it exists and that its name is spelled correctly.");
 }
 
+// One attribute's value, taken from the front of the rest of a connection string together with the
+// ";" after it: a value in double or single quotes holds any character, its quote doubled inside;
+// any other runs to the next ";", without the blanks around it.
+std::string NextValue(std::string_view& rest) {
+  rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+  std::string value;
+  const bool quoted = rest.starts_with('"') || rest.starts_with('\'');
+  if (quoted) {
+    const char quote = rest.front();
+    std::size_t at = 1;
+    for (; at < rest.size(); ++at) {
+      if (rest[at] != quote) {
+        value += rest[at];
+      } else if (at + 1 < rest.size() && rest[at + 1] == quote) {
+        value += rest[at++];
+      } else {
+        break;
+      }
+    }
+    rest.remove_prefix(std::min(at + 1, rest.size()));
+  }
+  std::size_t end = std::min(rest.find(';'), rest.size());
+  if (!quoted) value = text::TrimControl(rest.substr(0, end));
+  rest.remove_prefix(std::min(end + 1, rest.size()));
+  return value;
+}
+
 }  // namespace
 
 std::optional<std::string> ConnectionAttribute(std::string_view connection, std::string_view name) {
-  for (std::string_view attribute : Split(connection, ';')) {
-    std::size_t equals = attribute.find('=');
-    if (equals != std::string_view::npos && text::EqualsIgnoreAsciiCase(attribute.substr(0, equals), name)) {
-      return std::string(attribute.substr(equals + 1));
-    }
+  while (true) {
+    std::size_t equals = connection.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    std::string_view key = text::TrimControl(connection.substr(0, equals));
+    connection.remove_prefix(equals + 1);
+    std::string value = NextValue(connection);
+    if (text::EqualsIgnoreAsciiCase(key, name)) return value;
   }
-  return std::nullopt;
 }
 
 platform::TableRows TextDatabase::LoadTable(std::string_view connectionString, std::string_view tableName) {
