@@ -12,6 +12,9 @@ namespace vocamira {
 inline constexpr char CompanionExe[] = "Quorvel.exe";
 inline constexpr char CompanionTextPrefix[] = "Vocamira2009:";
 
+// Whether an executable's name, as a whole or its file-name part, is `name` with the ASCII letters
+// folded.
+bool NamesProcess(std::string_view exeFile, std::string_view name);
 // Whether a running process has that executable name: the list's name as a whole or its file-name
 // part, compared with the ASCII letters folded.
 bool IsProcessRunning(std::string_view name);

@@ -3,7 +3,6 @@
 // showing the text's length.
 #include <algorithm>
 
-#include "app/help_pages.h"
 #include "app/os.h"
 #include "app/umain.h"
 #include "speech/companion_link.h"
@@ -21,10 +20,12 @@ std::string MessageText(const ui::TCopyDataStruct& data) {
 }
 
 // Any local process can send this message, and a text makes the program type into the user's
-// window or run voice commands; so only the companion recogniser beside the executable is heard.
+// window or run voice commands; so only a window of a companion recogniser, from whatever folder it
+// runs, is heard. The sender names its window itself, so a process that names a companion's
+// window is not caught.
 bool FromCompanion(platform::WindowId sender) {
   std::optional<std::string> image = Os().processes.WindowProcessImage(sender);
-  return image && Os().files.SameFile(*image, ExecutableFolder() + CompanionExe);
+  return image && NamesProcess(*image, CompanionExe);
 }
 
 }  // namespace

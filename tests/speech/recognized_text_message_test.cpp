@@ -114,17 +114,33 @@ TEST_F(RecognizedTextMessageTest, BeforeVistaEveryMessageIsIgnored) {
   EXPECT_EQ(testing::Outcome(sim), "");
 }
 
-TEST_F(RecognizedTextMessageTest, TextsFromAnyOtherProcessAreDroppedSilently) {
+TEST_F(RecognizedTextMessageTest, TextsFromAnyProcessButACompanionAreDroppedSilently) {
   RunProgram([&] {
     Start(true, Typing);
-    platform::ProcessId stranger = sim.processes.Add("C:\\Temp\\Quorvel.exe");
-    platform::WindowId elsewhere = sim.desktop.AddWindow({.className = "X", .thread = 50, .process = stranger});
-    for (platform::WindowId sender : {elsewhere, field, platform::WindowId{0}, platform::WindowId{0xDEAD}}) {
+    platform::WindowId windowOf[3];
+    const char* images[] = {"C:\\Temp\\Quorvel.exe.bak", "C:\\Temp\\NotQuorvel.exe", "C:\\Quorvel.exe\\Qem.exe"};
+    for (int i = 0; i < 3; ++i) {
+      platform::ProcessId process = sim.processes.Add(images[i]);
+      windowOf[i] = sim.desktop.AddWindow({.className = "X", .thread = 50u + i, .process = process});
+    }
+    for (platform::WindowId sender :
+         {windowOf[0], windowOf[1], windowOf[2], field, platform::WindowId{0}, platform::WindowId{0xDEAD}}) {
       EXPECT_EQ(SendRecognizedText("复制", sender), 0);
     }
     EXPECT_EQ(Fmain->ProgressBar1->Position(), 77);
   });
   EXPECT_EQ(testing::Outcome(sim), "");
+}
+
+// A companion that ran before the program started is used, wherever its file lies.
+TEST_F(RecognizedTextMessageTest, ACompanionFromAnyFolderIsHeard) {
+  RunProgram([&] {
+    Start(true, Typing);
+    platform::ProcessId elsewhere = sim.processes.Add("D:\\Speech\\QUORVEL.EXE");
+    platform::WindowId sender = sim.desktop.AddWindow({.className = "X", .thread = 50, .process = elsewhere});
+    EXPECT_EQ(SendRecognizedText("复制", sender), 0);
+  });
+  EXPECT_EQ(testing::Outcome(sim), "keys 17v 67v 67^ 17^");
 }
 
 TEST_F(RecognizedTextMessageTest, MalformedMessagesAreReadNoFurtherThanTheirData) {

@@ -36,7 +36,6 @@ class SimFiles : public platform::FileSystem {
   int WriteFile(std::string_view path, std::string_view bytes) override;
   int ReplaceFile(std::string_view from, std::string_view to) override;
   int DeleteFile(std::string_view path) override;
-  bool SameFile(std::string_view a, std::string_view b) override { return FileExists(a) && Key(a) == Key(b); }
 
  private:
   struct Node {
