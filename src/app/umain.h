@@ -2,6 +2,7 @@
 // Unit Umain: the main window TFmain, its components in the form's order, its handlers, and the
 // globals that the program's parts share.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -162,10 +163,27 @@ class TFmain : public ui::TForm {
   void EndCompanion();
   void HandleCopyData(ui::TMessage& Message);
 
+  // The speech engine's dialogs and the speech control panel (app/speech_dialogs.cpp).
+  void ShowRecognizerUI(std::u16string_view typeName, std::u16string_view title);
+  void NDictClick(ui::TComponent* Sender);
+  void TBDictClick(ui::TComponent* Sender);
+  void NControlClick(ui::TComponent* Sender);
+
   // Settings applied at start (app/load_settings.cpp).
   void LoadSettings();
   // Transparency (app/transparency.cpp).
   void ApplyTransparencyLevel(int level);
+  // Help pages (app/help_pages.cpp): a page of HELP.CHM, or none for its start page.
+  void OpenHelpPage(std::optional<std::string_view> page);
+  void HelpMissingNotice();
+  void NHelp1Click(ui::TComponent* Sender);
+  void NHelp2Click(ui::TComponent* Sender);
+  void NHelp3Click(ui::TComponent* Sender);
+  void NHelp4Click(ui::TComponent* Sender);
+  void NHelp5Click(ui::TComponent* Sender);
+  void NHelp6Click(ui::TComponent* Sender);
+  void NHelp7Click(ui::TComponent* Sender);
+  void TBHelpClick(ui::TComponent* Sender);
   // Input modes (speech/input_mode.cpp).
   void ApplyInputMode(InputMode mode);
   // The mode button's image 8 is DirectTyping; any other image counts as SelectCharacters.
@@ -197,6 +215,8 @@ class TFmain : public ui::TForm {
   // The four controls that show whether input is started.
   void ShowInputState(bool started);
   bool SpeechEngineInstalled(SpeechEngineProbe probe);
+  // The word dictionary after a two-second wait; the menu item also shows a balloon about it.
+  void ShowDictionary(bool withBalloon);
 
   std::unique_ptr<platform::SpeechGrammar> DictationGrammar;
 };

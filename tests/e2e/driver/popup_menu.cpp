@@ -1,6 +1,7 @@
 #include "driver/popup_menu.h"
 
 #include <optional>
+#include <vector>
 
 #include "driver/desktop.h"
 #include "driver/input.h"
@@ -14,13 +15,29 @@ HWND OpenPopupMenu(HWND window) {
   return WaitForWindow(L"#32768", std::nullopt);
 }
 
-bool ChooseFromPopupMenu(HWND window, int itemsBelowFirst) {
+namespace {
+
+// Opens the menu, presses Home, the keys and Return, and waits for the menu to close.
+bool ChooseWithKeys(HWND window, const std::vector<BYTE>& keys) {
   HWND menu = OpenPopupMenu(window);
   if (!menu) return false;
   PressKey(VK_HOME);
-  for (int i = 0; i < itemsBelowFirst; ++i) PressKey(VK_DOWN);
+  for (BYTE key : keys) PressKey(key);
   PressKey(VK_RETURN);
   return WaitUntil([&] { return !IsWindowVisible(menu); });
+}
+
+}  // namespace
+
+bool ChooseFromPopupMenu(HWND window, int itemsBelowFirst) {
+  return ChooseWithKeys(window, std::vector<BYTE>(itemsBelowFirst, VK_DOWN));
+}
+
+bool ChooseFromPopupSubmenu(HWND window, int itemsBelowFirst, int subitemsBelowFirst) {
+  std::vector<BYTE> keys(itemsBelowFirst, VK_DOWN);
+  keys.push_back(VK_RIGHT);
+  keys.insert(keys.end(), subitemsBelowFirst, VK_DOWN);
+  return ChooseWithKeys(window, keys);
 }
 
 }  // namespace e2e
