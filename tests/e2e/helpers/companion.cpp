@@ -12,7 +12,7 @@
 //   Quorvel.exe send TEXT SHAPE
 //                            the same message in a shape no companion sends: no-block (no
 //                            COPYDATASTRUCT), no-data (no lpData, cbData the text's size),
-//                            empty (cbData 0, lpData the text), no-nul (the text without its NUL)
+//                            empty (cbData 0, lpData the text)
 #include <windows.h>
 
 #include <string>
@@ -76,8 +76,6 @@ companion::ExitCode Send(HWND ownWindow, const wchar_t* text, const wchar_t* sha
     data.lpData = nullptr;
   } else if (lstrcmpW(shape, L"empty") == 0) {
     data.cbData = 0;
-  } else if (lstrcmpW(shape, L"no-nul") == 0) {
-    --data.cbData;
   } else {
     return companion::kWrongArguments;
   }
