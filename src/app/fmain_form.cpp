@@ -44,12 +44,11 @@ TFmain::TFmain() : TForm("TFmain") {
 
   SpSharedRecoContext1 = Create<ui::TSpSharedRecoContext>();
   SpSharedRecoContext1->SetName("SpSharedRecoContext1");
-  SpSharedRecoContext1->OnRecognition = [this](ui::TComponent* sender, int stream, std::int64_t position, int type,
-                                               platform::SpeechResult& result) {
-    SpSharedRecoContext1Recognition(sender, stream, position, type, result);
+  SpSharedRecoContext1->OnRecognition = [this](ui::TComponent* sender, platform::SpeechResult& result) {
+    SpSharedRecoContext1Recognition(sender, result);
   };
-  SpSharedRecoContext1->OnAudioLevel = [this](ui::TComponent* sender, int stream, std::int64_t position, int level) {
-    SpSharedRecoContext1AudioLevel(sender, stream, position, level);
+  SpSharedRecoContext1->OnAudioLevel = [this](ui::TComponent* sender, int level) {
+    SpSharedRecoContext1AudioLevel(sender, level);
   };
 
   Timer1 = Create<ui::TTimer>();

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/exceptions.h"
+
 namespace vocamira {
 
 class TIniFile {
@@ -16,11 +18,13 @@ class TIniFile {
   std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const;
   // Changes the one key and keeps every other line. The file is replaced whole through a
   // temporary file beside it, so that a write cut short leaves the old file as it was. A refused
-  // write raises "Unable to write to <path>".
+  // write, or a file that is there but cannot be read, raises "Unable to write to <path>".
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
 
  private:
+  ui::EIniFileException UnableToWrite() const;
+
   std::string path_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/profile_text.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "text/cp936.h"
@@ -16,7 +17,9 @@ std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
-// One line of the file: its text and the line break that ended it ("" for the last line).
+// One line of the file: its text and the line break that ended it ("" for the last line). A CR
+// LF, a lone LF and a lone CR each end a line, so that a key written after a line that ends in
+// any of them stands on a line of its own.
 struct Line {
   std::string text;
   std::string end;
@@ -25,10 +28,9 @@ struct Line {
 std::vector<Line> SplitLines(std::string_view file) {
   std::vector<Line> lines;
   while (!file.empty()) {
-    std::size_t lf = file.find('\n');
-    std::size_t next = lf == std::string_view::npos ? file.size() : lf + 1;
-    std::size_t textEnd = lf == std::string_view::npos ? file.size() : lf;
-    if (textEnd > 0 && file[textEnd - 1] == '\r') --textEnd;
+    std::size_t textEnd = std::min(file.find_first_of("\r\n"), file.size());
+    std::size_t next = textEnd == file.size() ? textEnd : textEnd + 1;
+    if (file.substr(textEnd).starts_with("\r\n")) ++next;
     lines.push_back({std::string(file.substr(0, textEnd)), std::string(file.substr(textEnd, next - textEnd))});
     file.remove_prefix(next);
   }
@@ -95,6 +97,13 @@ std::string Join(const std::vector<Line>& lines) {
   return out;
 }
 
+// A new line goes before `at`; the line before it gets a line break when it is the file's last
+// and has none.
+void InsertLine(std::vector<Line>& lines, std::size_t at, std::string text) {
+  if (at > 0 && lines[at - 1].end.empty()) lines[at - 1].end = LineEnd;
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), std::string(LineEnd)});
+}
+
 }  // namespace
 
 std::optional<std::string> ReadProfileValue(std::string_view file, std::string_view section, std::string_view key) {
@@ -107,17 +116,16 @@ std::optional<std::string> ReadProfileValue(std::string_view file, std::string_v
 std::string WriteProfileValue(std::string_view file, std::string_view section, std::string_view key,
                               std::string_view value) {
   std::vector<Line> lines = SplitLines(file);
-  if (!lines.empty() && lines.back().end.empty()) lines.back().end = LineEnd;
   std::string entry = std::string(key) + "=" + std::string(value);
   auto span = FindSection(lines, section, key);
   if (!span) {
-    lines.push_back({"[" + std::string(section) + "]", std::string(LineEnd)});
-    lines.push_back({entry, std::string(LineEnd)});
+    InsertLine(lines, lines.size(), std::string("[").append(section).append("]"));
+    InsertLine(lines, lines.size(), entry);
   } else if (span->key) {
     Line& line = lines[*span->key];
     line.text = std::string(KeyEntry(line.text)->name) + "=" + std::string(value);
   } else {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(span->end), Line{entry, std::string(LineEnd)});
+    InsertLine(lines, span->end, entry);
   }
   return Join(lines);
 }

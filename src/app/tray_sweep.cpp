@@ -12,6 +12,8 @@ void RefreshTrayIcons() {
   if (!rect) return;
   int cx = desktop.SystemMetric(platform::SM_CXSMICON);
   int cy = desktop.SystemMetric(platform::SM_CYSMICON);
+  // Without a size for its icons the area has no cells to visit.
+  if (cx <= 0 || cy <= 0) return;
   platform::Point saved = desktop.CursorPos();
   for (int row = 0; row <= rect->Height() / cy; ++row) {
     for (int column = 0; column <= rect->Width() / cx; ++column) {

@@ -151,8 +151,7 @@ class TFmain : public ui::TForm {
   void NStopClick(ui::TComponent* Sender);
   void TBStartClick(ui::TComponent* Sender);
   void TBStopClick(ui::TComponent* Sender);
-  void SpSharedRecoContext1AudioLevel(ui::TComponent* ASender, int StreamNumber, std::int64_t StreamPosition,
-                                      int AudioLevel);
+  void SpSharedRecoContext1AudioLevel(ui::TComponent* ASender, int AudioLevel);
   void ReportSpeechFailure(SpeechEngineProbe probe);
   void EngineNotInstalledMessage();
   void MicrophoneCheckMessage();
@@ -184,8 +183,7 @@ class TFmain : public ui::TForm {
 
   // Recognition dispatch (speech/recognition_dispatch.cpp) and the voice commands' actions
   // (speech/voice_actions.cpp, speech/session_commands.cpp).
-  void SpSharedRecoContext1Recognition(ui::TComponent* ASender, int StreamNumber, std::int64_t StreamPosition,
-                                       int RecognitionType, platform::SpeechResult& Result);
+  void SpSharedRecoContext1Recognition(ui::TComponent* ASender, platform::SpeechResult& Result);
   void DispatchRecognizedText(std::string Text);
   void RefreshRecognizedCandidates(const std::string& Text);
   bool RunVoiceCommand(std::string& Text);

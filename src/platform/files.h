@@ -23,8 +23,6 @@ class FileSystem {
   // Renames `from` to `to`, replacing `to` in one step.
   virtual int ReplaceFile(std::string_view from, std::string_view to) = 0;
   virtual int DeleteFile(std::string_view path) = 0;
-  // Whether two paths name the same existing file, however each is written.
-  virtual bool SameFile(std::string_view a, std::string_view b) = 0;
 };
 
 constexpr int ERROR_FILE_NOT_FOUND = 2;

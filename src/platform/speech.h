@@ -19,13 +19,13 @@ class SpeechResult {
   virtual std::string PhraseText() = 0;
 };
 
-// The events of a connected context, delivered on the program's window thread.
+// The events of a connected context, delivered on the program's window thread, with what the
+// program reads of them: a recognition's result and the audio level.
 class SpeechEvents {
  public:
   virtual ~SpeechEvents() = default;
-  virtual void Recognition(int streamNumber, std::int64_t streamPosition, int recognitionType,
-                           SpeechResult& result) = 0;
-  virtual void AudioLevel(int streamNumber, std::int64_t streamPosition, int audioLevel) = 0;
+  virtual void Recognition(SpeechResult& result) = 0;
+  virtual void AudioLevel(int audioLevel) = 0;
 };
 
 class SpeechGrammar {

@@ -8,15 +8,12 @@
 #include "text/cp936.h"
 
 namespace vocamira {
-namespace {
 
 bool NamesProcess(std::string_view exeFile, std::string_view name) {
   std::size_t folderEnd = text::LastDelimiter(exeFile, "\\:");
   std::string_view fileName = folderEnd == std::string_view::npos ? exeFile : exeFile.substr(folderEnd + 1);
   return text::EqualsIgnoreAsciiCase(fileName, name) || text::EqualsIgnoreAsciiCase(exeFile, name);
 }
-
-}  // namespace
 
 bool IsProcessRunning(std::string_view name) {
   auto processes = Os().processes.Snapshot();

@@ -6,7 +6,7 @@
 
 namespace vocamira {
 
-void TFmain::SpSharedRecoContext1Recognition(ui::TComponent*, int, std::int64_t, int, platform::SpeechResult& Result) {
+void TFmain::SpSharedRecoContext1Recognition(ui::TComponent*, platform::SpeechResult& Result) {
   DispatchRecognizedText(std::string(text::TrimControl(Result.PhraseText())));
 }
 

@@ -1,7 +1,8 @@
 // A recognised text from the companion recogniser, sent as WM_COPYDATA: it takes the road of every
 // recognised text, with the candidate stage only while input is started, and the progress bar
 // showing the text's length.
-#include "app/help_pages.h"
+#include <algorithm>
+
 #include "app/os.h"
 #include "app/umain.h"
 #include "speech/companion_link.h"
@@ -19,28 +20,35 @@ std::string MessageText(const ui::TCopyDataStruct& data) {
 }
 
 // Any local process can send this message, and a text makes the program type into the user's
-// window or run voice commands; so only the companion recogniser beside the executable is heard.
+// window or run voice commands; so only a window of a companion recogniser, from whatever folder it
+// runs, is heard. The sender names its window itself, so a process that names a companion's
+// window is not caught.
 bool FromCompanion(platform::WindowId sender) {
   std::optional<std::string> image = Os().processes.WindowProcessImage(sender);
-  return image && Os().files.SameFile(*image, ExecutableFolder() + CompanionExe);
+  return image && NamesProcess(*image, CompanionExe);
 }
 
 }  // namespace
+
+// Ten times a text's length can pass what the bar's position holds: a long text shows the bar full.
+void ShowTextProgress(ui::TProgressBar& bar, std::uint64_t value) {
+  bar.SetPosition(static_cast<int>(std::min<std::uint64_t>(value, bar.Max())));
+}
 
 void TFmain::HandleCopyData(ui::TMessage& Message) {
   if (WinMajorVersion < 6 || !FromCompanion(Message.WParam)) return;
   ProgressBar1->SetPosition(0);
   const auto* data = static_cast<const ui::TCopyDataStruct*>(Message.LParam);
   std::string text(text::TrimControl(RemoveCompanionPrefix(data ? MessageText(*data) : std::string())));
-  auto length = static_cast<int>(text.size());
+  std::uint64_t length = text.size();
   if (!text.empty() && NStart->Checked()) {
     RefreshRecognizedCandidates(text);
     ProgressBar1->SetPosition(0);
-    ProgressBar1->SetPosition(10 * length);
+    ShowTextProgress(*ProgressBar1, 10 * length);
   }
   RunVoiceCommand(text);
   TypeRecognizedText(text);
-  if (CurrentInputMode() == InputMode::DirectTyping && !text.empty()) ProgressBar1->SetPosition(length);
+  if (CurrentInputMode() == InputMode::DirectTyping && !text.empty()) ShowTextProgress(*ProgressBar1, length);
 }
 
 }  // namespace vocamira

@@ -60,8 +60,6 @@ void TFmain::TBStartClick(ui::TComponent*) { StartInput(SpeechEngineProbe::Engin
 void TFmain::NStopClick(ui::TComponent*) { StopInput(SpeechEngineProbe::SapiFile, 1000); }
 void TFmain::TBStopClick(ui::TComponent*) { StopInput(SpeechEngineProbe::EngineFolder, 100); }
 
-void TFmain::SpSharedRecoContext1AudioLevel(ui::TComponent*, int, std::int64_t, int AudioLevel) {
-  ProgressBar1->SetPosition(AudioLevel);
-}
+void TFmain::SpSharedRecoContext1AudioLevel(ui::TComponent*, int AudioLevel) { ProgressBar1->SetPosition(AudioLevel); }
 
 }  // namespace vocamira

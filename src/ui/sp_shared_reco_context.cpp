@@ -12,15 +12,12 @@ platform::SpeechContext& TSpSharedRecoContext::Context() {
   return *context_;
 }
 
-void TSpSharedRecoContext::Recognition(int streamNumber, std::int64_t streamPosition, int recognitionType,
-                                       platform::SpeechResult& result) {
-  if (OnRecognition) {
-    Application->Guard([&] { OnRecognition(this, streamNumber, streamPosition, recognitionType, result); });
-  }
+void TSpSharedRecoContext::Recognition(platform::SpeechResult& result) {
+  if (OnRecognition) Application->Guard([&] { OnRecognition(this, result); });
 }
 
-void TSpSharedRecoContext::AudioLevel(int streamNumber, std::int64_t streamPosition, int audioLevel) {
-  if (OnAudioLevel) Application->Guard([&] { OnAudioLevel(this, streamNumber, streamPosition, audioLevel); });
+void TSpSharedRecoContext::AudioLevel(int audioLevel) {
+  if (OnAudioLevel) Application->Guard([&] { OnAudioLevel(this, audioLevel); });
 }
 
 }  // namespace ui

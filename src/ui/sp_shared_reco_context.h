@@ -2,7 +2,6 @@
 // TSpSharedRecoContext: the component that wraps the speech API's shared recognition context.
 // It connects on the first member used (a running context or a new one) and from then on raises
 // its recognition and audio-level events on the window thread; it stays connected until it goes.
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -11,11 +10,10 @@
 
 namespace ui {
 
-using TSpSharedRecoContextRecognition =
-    std::function<void(TComponent* ASender, int StreamNumber, std::int64_t StreamPosition, int RecognitionType,
-                       platform::SpeechResult& Result)>;
-using TSpSharedRecoContextAudioLevel =
-    std::function<void(TComponent* ASender, int StreamNumber, std::int64_t StreamPosition, int AudioLevel)>;
+// The events carry what the program reads of them; their stream numbers, stream positions and
+// recognition types are never read.
+using TSpSharedRecoContextRecognition = std::function<void(TComponent* ASender, platform::SpeechResult& Result)>;
+using TSpSharedRecoContextAudioLevel = std::function<void(TComponent* ASender, int AudioLevel)>;
 
 class TSpSharedRecoContext : public TComponent, private platform::SpeechEvents {
  public:
@@ -33,9 +31,8 @@ class TSpSharedRecoContext : public TComponent, private platform::SpeechEvents {
 
  private:
   platform::SpeechContext& Context();
-  void Recognition(int streamNumber, std::int64_t streamPosition, int recognitionType,
-                   platform::SpeechResult& result) override;
-  void AudioLevel(int streamNumber, std::int64_t streamPosition, int audioLevel) override;
+  void Recognition(platform::SpeechResult& result) override;
+  void AudioLevel(int audioLevel) override;
 
   std::unique_ptr<platform::SpeechContext> context_;
 };

@@ -24,6 +24,15 @@ class SettingsTest : public testing::ApplicationTest {
     }
     return "no error";
   }
+
+  void ExpectUnableToWrite() {
+    try {
+      WriteSetting("Set", "top", 5);
+      ADD_FAILURE() << "the write was refused but nothing was raised";
+    } catch (const ui::EIniFileException& e) {
+      EXPECT_EQ(e.Message(), "Unable to write to " + file);
+    }
+  }
 };
 
 TEST_F(SettingsTest, FirstWriteMakesTheFolderAndTheFileWithTheSectionAsWritten) {
@@ -64,12 +73,14 @@ TEST_F(SettingsTest, AFolderThatCannotBeMadeRaisesTheIoErrorOfItsNumber) {
 TEST_F(SettingsTest, ARefusedWriteRaisesAndKeepsTheFileAsItWas) {
   sim.files.AddFile(file, "[set]\r\nmodel=选字\r\n");
   sim.files.DenyChangesIn(folder);
-  try {
-    WriteSetting("Set", "model", "直打");
-    FAIL() << "the write was refused but nothing was raised";
-  } catch (const ui::EIniFileException& e) {
-    EXPECT_EQ(e.Message(), "Unable to write to " + file);
-  }
+  ExpectUnableToWrite();
+  EXPECT_EQ(sim.files.Content(file), "[set]\r\nmodel=选字\r\n");
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNotWrittenOver) {
+  sim.files.AddFile(file, "[set]\r\nmodel=选字\r\n");
+  sim.files.DenyReading(file);
+  ExpectUnableToWrite();
   EXPECT_EQ(sim.files.Content(file), "[set]\r\nmodel=选字\r\n");
 }
 

@@ -37,6 +37,17 @@ TEST_F(TraySweepTest, CountsCellsWithTheSystemsSmallIconSize) {
                                                    Point{20, 20}, Point{500, 400}));
 }
 
+TEST_F(TraySweepTest, ASmallIconSizeOfZeroLeavesThePointerAndTheAreaAlone) {
+  AddNotificationArea({900, 740, 960, 768});
+  for (auto [width, height] : {std::pair{0, 16}, std::pair{16, 0}}) {
+    sim.desktop.smallIconWidth = width;
+    sim.desktop.smallIconHeight = height;
+    RefreshTrayIcons();
+  }
+  EXPECT_TRUE(sim.desktop.cursorMoves.empty());
+  EXPECT_TRUE(sim.desktop.redraws.empty());
+}
+
 TEST_F(TraySweepTest, WithoutANotificationAreaThePointerIsLeftAlone) {
   RefreshTrayIcons();
   sim.desktop.AddWindow({.className = "TrayNotifyWnd", .rect = {0, 0, 50, 20}});  // not inside the taskbar

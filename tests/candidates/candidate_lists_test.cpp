@@ -73,6 +73,46 @@ TEST_F(CandidateListsTest, TheFourTablesOpenInOrderEachWithItsOwnConnection) {
   });
 }
 
+struct QuotedConnectionCase {
+  const char* name;
+  const char* folder;
+  const char* password;
+  const char* connection;
+};
+
+class QuotedConnectionTest : public CandidateListsTest, public ::testing::WithParamInterface<QuotedConnectionCase> {};
+
+// Whatever the program's folder and the password hold, the database gets them as they are.
+TEST_P(QuotedConnectionTest, TheFolderAndThePasswordReachTheDatabaseAsTheyAre) {
+  const QuotedConnectionCase& c = GetParam();
+  const std::string folder = c.folder;
+  sim.system.executablePath = folder + "Vocamira2009.exe";
+  std::string vocabulary = *sim.files.Content(testing::ProgramFolder + "iime.mdb");
+  vocabulary.replace(0, vocabulary.find('\n'), std::string("password ") + c.password);
+  sim.files.AddFile(folder + "iime.mdb", vocabulary);
+  sim.files.AddFile(folder + "iime.pwd", c.password + std::string("\r\n"));
+  RunProgram([&] {
+    EXPECT_EQ(Fmain->ADOTable1->ConnectionString(), c.connection);
+    EXPECT_TRUE(Fmain->ADOTable4->Active());
+    Refresh("复制");
+    EXPECT_THAT(Items(Fmain->ListBox1), ElementsAre("复", "父", "付", "负"));
+  });
+  EXPECT_TRUE(sim.dialogs.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, QuotedConnectionTest,
+    ::testing::Values(QuotedConnectionCase{"Semicolons", "C:\\Apps;Tools\\", "pa;ss",
+                                           "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"C:\\Apps;Tools\\iime.mdb\";"
+                                           "Persist Security Info=False;Jet OLEDB:Database Password=\"pa;ss\""},
+                      QuotedConnectionCase{"Quotes", "C:\\It's\\", "pa\"ss",
+                                           "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"C:\\It's\\iime.mdb\";"
+                                           "Persist Security Info=False;Jet OLEDB:Database Password='pa\"ss'"},
+                      QuotedConnectionCase{"BothQuotesAndBlanks", "C:\\Apps\\", " p'a\"s;s ",
+                                           "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Apps\\iime.mdb;"
+                                           "Persist Security Info=False;Jet OLEDB:Database Password=\" p'a\"\"s;s \""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct OpenFailureCase {
   const char* name;
   void (*arrange)(testing::ProgramTest&, sim::SimPlatform&);

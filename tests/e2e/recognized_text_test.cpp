@@ -1,12 +1,11 @@
 // What Vocamira2009 does with a text the companion recogniser sends it: it types the text into
 // the control focused in the window in front, one input-method character at a time, without
 // bringing itself forward; it runs a voice command instead when the whole text is one; and it
-// drops texts from any program but the companion beside it.
+// drops texts from any program but a companion, from whatever folder it runs.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -95,31 +94,40 @@ TEST_F(RecognisedText, ShutDownAsksForConfirmationAndCancelDoesNothingMore) {
   }
 }
 
-TEST_F(RecognisedText, FromAnyProgramButTheCompanionBesideTheProgramIsDropped) {
-  const struct {
-    const char* sender;
-    std::filesystem::path executable;
-  } others[] = {
-      {"a program of another name", HelperProgram(L"text_sender.exe")},
-      {"a Quorvel.exe of another folder", HelperProgram(kCompanionFileName)},
-  };
-  for (const auto& [sender, executable] : others) {
-    SCOPED_TRACE(sender);
-    user_->Clear();
-
-    // Neither typed nor run as a command, but answered as every text is.
-    for (const wchar_t* said : {L"你好", L"复制"}) {
-      EXPECT_EQ(SendRecognisedText(executable, said), companion::kAnswered0) << Utf8(said);
-    }
-    ASSERT_TRUE(vocamira_->IsRunning());
-
-    // The companion is heard still: its word arrives, and nothing before it did.
-    EXPECT_EQ(Say(kTrialWord), companion::kAnswered0);
-    EXPECT_EQ(user_->LogOnceItHas(2), (Lines{CharacterLines("WM_IME_CHAR", kTrialWord).front(),
-                                             CharacterLines("WM_CHAR", kTrialWord).front()}));
-    EXPECT_EQ(user_->Text(), kTrialWord);
-    EXPECT_EQ(user_->KeyStrokesSoFar(), Lines{}) << "a command ran";
+TEST_F(RecognisedText, FromAnyProgramButACompanionIsDropped) {
+  // Neither typed nor run as a command, but answered as every text is.
+  for (const wchar_t* said : {L"你好", L"复制"}) {
+    EXPECT_EQ(SendRecognisedText(HelperProgram(L"text_sender.exe"), said), companion::kAnswered0) << Utf8(said);
   }
+  ASSERT_TRUE(vocamira_->IsRunning());
+
+  // The companion is heard still: its word arrives, and nothing before it did.
+  EXPECT_EQ(Say(kTrialWord), companion::kAnswered0);
+  EXPECT_EQ(user_->LogOnceItHas(2),
+            (Lines{CharacterLines("WM_IME_CHAR", kTrialWord).front(), CharacterLines("WM_CHAR", kTrialWord).front()}));
+  EXPECT_EQ(user_->Text(), kTrialWord);
+  EXPECT_EQ(user_->KeyStrokesSoFar(), Lines{}) << "a command ran";
+}
+
+// Any program can send the message in any shape: none ends the program or runs a command.
+TEST_F(RecognisedText, MalformedMessagesAreAnsweredAndEndNothing) {
+  // Wine does not deliver the message without a block to another process.
+  EXPECT_NE(StartProgram(companion_->Path().wstring(), {L"send", L"复制", L"no-block"}).WaitForEnd(),
+            companion::kAnsweredOther);
+  for (const wchar_t* shape : {L"no-data", L"empty"}) {
+    SCOPED_TRACE(Utf8(shape));
+    EXPECT_EQ(StartProgram(companion_->Path().wstring(), {L"send", L"复制", shape}).WaitForEnd(),
+              companion::kAnswered0);
+  }
+  ASSERT_TRUE(vocamira_->IsRunning());
+  EXPECT_EQ(user_->KeyStrokesSoFar(), Lines{}) << "a command ran";
+  EXPECT_EQ(user_->Text(), L"");
+}
+
+// A companion that was running before the program started is used, wherever its file lies.
+TEST_F(RecognisedText, FromAQuorvelOfAnotherFolderIsHeard) {
+  EXPECT_EQ(SendRecognisedText(HelperProgram(kCompanionFileName), L"复制"), companion::kAnswered0);
+  EXPECT_EQ(user_->KeyStrokesSoFar(), (Lines{KeyDown(kCtrlKey), KeyDown(kCKey), KeyUp(kCKey), KeyUp(kCtrlKey)}));
 }
 
 }  // namespace

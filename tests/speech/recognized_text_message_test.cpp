@@ -24,6 +24,16 @@ TEST(CompanionPrefixTest, RemovesEveryOccurrenceInOnePassOnCharacterBoundaries) 
   for (const auto& [text, rest] : cases) EXPECT_EQ(RemoveCompanionPrefix(text), rest) << text;
 }
 
+// Ten times the length of a text of 215 million bytes passes the largest int.
+TEST(TextProgressTest, AValueBeyondTheBarsRangeShowsItFull) {
+  ui::TProgressBar bar;
+  for (auto [value, position] :
+       {std::pair<std::uint64_t, int>{40, 40}, {100, 100}, {120, 100}, {2'150'000'000, 100}, {42'949'672'960, 100}}) {
+    ShowTextProgress(bar, value);
+    EXPECT_EQ(bar.Position(), position) << value;
+  }
+}
+
 class RecognizedTextMessageTest : public testing::ProgramTest {
  protected:
   platform::WindowId companion = 0;
@@ -77,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"StartedTypingCommand", true, Typing, true, "复制", 40, "keys 17v 67v 67^ 17^", true},
         RoadCase{"StartedSelectingText", true, Selecting, true, "你好", 40, "", true},
         RoadCase{"StartedSelectingCommand", true, Selecting, true, "复制", 40, "keys 17v 67v 67^ 17^", true},
-        RoadCase{"StartedSelectingLongText", true, Selecting, true, "今天天气很好", 120, "", true},
+        RoadCase{"StartedSelectingLongText", true, Selecting, true, "今天天气很好", 100, "", true},
         RoadCase{"StoppedTypingText", false, Typing, true, "你好", 4, "typed 2", false},
         RoadCase{"StoppedCommand", false, Typing, true, "Vocamira2009:复制", 0, "keys 17v 67v 67^ 17^", false},
         RoadCase{"StoppedSelectingText", false, Selecting, true, "你好", 0, "", false},
@@ -104,17 +114,33 @@ TEST_F(RecognizedTextMessageTest, BeforeVistaEveryMessageIsIgnored) {
   EXPECT_EQ(testing::Outcome(sim), "");
 }
 
-TEST_F(RecognizedTextMessageTest, TextsFromAnyOtherProcessAreDroppedSilently) {
+TEST_F(RecognizedTextMessageTest, TextsFromAnyProcessButACompanionAreDroppedSilently) {
   RunProgram([&] {
     Start(true, Typing);
-    platform::ProcessId stranger = sim.processes.Add("C:\\Temp\\Quorvel.exe");
-    platform::WindowId elsewhere = sim.desktop.AddWindow({.className = "X", .thread = 50, .process = stranger});
-    for (platform::WindowId sender : {elsewhere, field, platform::WindowId{0}, platform::WindowId{0xDEAD}}) {
+    platform::WindowId windowOf[3];
+    const char* images[] = {"C:\\Temp\\Quorvel.exe.bak", "C:\\Temp\\NotQuorvel.exe", "C:\\Quorvel.exe\\Qem.exe"};
+    for (int i = 0; i < 3; ++i) {
+      platform::ProcessId process = sim.processes.Add(images[i]);
+      windowOf[i] = sim.desktop.AddWindow({.className = "X", .thread = 50u + i, .process = process});
+    }
+    for (platform::WindowId sender :
+         {windowOf[0], windowOf[1], windowOf[2], field, platform::WindowId{0}, platform::WindowId{0xDEAD}}) {
       EXPECT_EQ(SendRecognizedText("复制", sender), 0);
     }
     EXPECT_EQ(Fmain->ProgressBar1->Position(), 77);
   });
   EXPECT_EQ(testing::Outcome(sim), "");
+}
+
+// A companion that ran before the program started is used, wherever its file lies.
+TEST_F(RecognizedTextMessageTest, ACompanionFromAnyFolderIsHeard) {
+  RunProgram([&] {
+    Start(true, Typing);
+    platform::ProcessId elsewhere = sim.processes.Add("D:\\Speech\\QUORVEL.EXE");
+    platform::WindowId sender = sim.desktop.AddWindow({.className = "X", .thread = 50, .process = elsewhere});
+    EXPECT_EQ(SendRecognizedText("复制", sender), 0);
+  });
+  EXPECT_EQ(testing::Outcome(sim), "keys 17v 67v 67^ 17^");
 }
 
 TEST_F(RecognizedTextMessageTest, MalformedMessagesAreReadNoFurtherThanTheirData) {

@@ -1,5 +1,7 @@
 #include "platform/sim/sim_files.h"
 
+#include <algorithm>
+
 #include "text/cp936.h"
 
 namespace sim {
@@ -84,7 +86,10 @@ int SimFiles::CreateDirectory(std::string_view path) {
   return 0;
 }
 
-std::optional<std::string> SimFiles::ReadFile(std::string_view path) { return Content(path); }
+std::optional<std::string> SimFiles::ReadFile(std::string_view path) {
+  if (std::ranges::find(unreadableFiles_, Key(path)) != unreadableFiles_.end()) return std::nullopt;
+  return Content(path);
+}
 
 int SimFiles::WriteFile(std::string_view path, std::string_view bytes) {
   std::string key = Key(path);

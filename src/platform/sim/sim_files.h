@@ -22,9 +22,11 @@ class SimFiles : public platform::FileSystem {
   // Every path in the tree, as first written, in the tree's order.
   std::vector<std::string> Paths() const;
 
-  // Failures on request: every change inside the folder is refused (access denied), or the next
-  // file write stops after that many bytes, as when the machine dies mid-write.
+  // Failures on request: every change inside the folder is refused (access denied), a file cannot
+  // be read, or the next file write stops after that many bytes, as when the machine dies
+  // mid-write.
   void DenyChangesIn(std::string_view folder) { deniedFolders_.push_back(Key(folder)); }
+  void DenyReading(std::string_view file) { unreadableFiles_.push_back(Key(file)); }
   void CutNextWriteAfter(std::size_t bytes) { cutNextWriteAfter_ = bytes; }
 
   bool FileExists(std::string_view path) override;
@@ -34,7 +36,6 @@ class SimFiles : public platform::FileSystem {
   int WriteFile(std::string_view path, std::string_view bytes) override;
   int ReplaceFile(std::string_view from, std::string_view to) override;
   int DeleteFile(std::string_view path) override;
-  bool SameFile(std::string_view a, std::string_view b) override { return FileExists(a) && Key(a) == Key(b); }
 
  private:
   struct Node {
@@ -50,6 +51,7 @@ class SimFiles : public platform::FileSystem {
 
   std::map<std::string, Node> nodes_;
   std::vector<std::string> deniedFolders_;
+  std::vector<std::string> unreadableFiles_;
   std::optional<std::size_t> cutNextWriteAfter_;
 };
 

@@ -117,11 +117,11 @@ std::unique_ptr<platform::SpeechContext> SimSpeech::ConnectSharedContext(platfor
 void SimSpeech::Recognise(std::u16string_view displayText) {
   if (!events_ || paused) return;
   SimResult result(*this, displayText);
-  events_->Recognition(1, 0, 0, result);
+  events_->Recognition(result);
 }
 
 void SimSpeech::Level(int audioLevel) {
-  if (events_ && !paused) events_->AudioLevel(1, 0, audioLevel);
+  if (events_ && !paused) events_->AudioLevel(audioLevel);
 }
 
 }  // namespace sim

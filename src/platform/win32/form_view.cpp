@@ -1,5 +1,7 @@
 #include "platform/win32/form_view.h"
 
+#include <optional>
+
 #include "platform/win32/container_messages.h"
 #include "platform/win32/form_styles.h"
 #include "platform/win32/gdi_styles.h"
@@ -37,10 +39,12 @@ void Centre(ui::TForm& form) {
   form.SetBounds(left, top, form.Width(), form.Height());
 }
 
-// The sender's block stays valid until the message returns, so the form reads it in place.
-ui::TCopyDataStruct CopyDataOf(LPARAM lParam) {
-  const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-  return {data.dwData, data.cbData, data.lpData};
+// The sender's block stays valid until the message returns, so the form reads it in place. Any
+// program can send the message, also without a block: the form then gets no data.
+std::optional<ui::TCopyDataStruct> CopyDataOf(LPARAM lParam) {
+  const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+  if (!data) return std::nullopt;
+  return ui::TCopyDataStruct{data->dwData, data->cbData, data->lpData};
 }
 
 }  // namespace
@@ -108,10 +112,10 @@ void FormView::ApplyAlphaBlend() {
 // the default handling does not run, as after a method that returned normally.
 bool FormView::PassToForm(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   ui::TMessage formMessage{message, wParam, nullptr, 0, false};
-  ui::TCopyDataStruct copyData;
+  std::optional<ui::TCopyDataStruct> copyData;
   if (message == WM_COPYDATA) {
     copyData = CopyDataOf(lParam);
-    formMessage.LParam = &copyData;
+    formMessage.LParam = copyData ? &*copyData : nullptr;
   }
   bool taken = true;
   ui::Application->Guard([&] { taken = form_.DispatchMessage(formMessage); });

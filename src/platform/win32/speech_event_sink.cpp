@@ -22,8 +22,6 @@ class EventArguments {
   }
 
   LONG Long(UINT place) { return V_I4(&Converted(place, VT_I4).Get()); }
-  // Stream positions come as whatever variant holds them: a long, a decimal...
-  LONGLONG Position(UINT place) { return V_I8(&Converted(place, VT_I8).Get()); }
   ComPtr<ISpeechRecoResult> Result(UINT place) {
     IUnknown* object = V_UNKNOWN(&Converted(place, VT_UNKNOWN).Get());
     ComPtr<ISpeechRecoResult> result;
@@ -94,21 +92,16 @@ HRESULT SpeechEventSink::Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* a
   }
 }
 
+// Only the result is read: an event whose other arguments do not convert still brings its text.
 void SpeechEventSink::Recognition(const DISPPARAMS& arguments) {
   EventArguments in(arguments, 4);
-  LONG streamNumber = in.Long(0);
-  LONGLONG streamPosition = in.Position(1);
-  LONG recognitionType = in.Long(2);
   RecoResult result(in.Result(3));
-  events_->Recognition(streamNumber, streamPosition, recognitionType, result);
+  events_->Recognition(result);
 }
 
 void SpeechEventSink::AudioLevel(const DISPPARAMS& arguments) {
   EventArguments in(arguments, 3);
-  LONG streamNumber = in.Long(0);
-  LONGLONG streamPosition = in.Position(1);
-  LONG audioLevel = in.Long(2);
-  events_->AudioLevel(streamNumber, streamPosition, audioLevel);
+  events_->AudioLevel(in.Long(2));
 }
 
 }  // namespace win32

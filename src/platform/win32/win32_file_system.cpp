@@ -38,15 +38,6 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
   return true;
 }
 
-// Only the file's identity is read: no access rights, and sharing that no other user of the file
-// can refuse.
-std::optional<BY_HANDLE_FILE_INFORMATION> Identity(std::string_view path) {
-  auto file = OpenFile(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
-  BY_HANDLE_FILE_INFORMATION information;
-  if (!file || !GetFileInformationByHandle(file.get(), &information)) return std::nullopt;
-  return information;
-}
-
 }  // namespace
 
 bool Win32FileSystem::FileExists(std::string_view path) {
@@ -84,13 +75,5 @@ int Win32FileSystem::ReplaceFile(std::string_view from, std::string_view to) {
 }
 
 int Win32FileSystem::DeleteFile(std::string_view path) { return ErrorOf(DeleteFileW(Wide(path).c_str())); }
-
-// One file has one index on its volume, whatever path, case, short name or link reached it.
-bool Win32FileSystem::SameFile(std::string_view a, std::string_view b) {
-  auto first = Identity(a);
-  auto second = Identity(b);
-  return first && second && first->dwVolumeSerialNumber == second->dwVolumeSerialNumber &&
-         first->nFileIndexHigh == second->nFileIndexHigh && first->nFileIndexLow == second->nFileIndexLow;
-}
 
 }  // namespace win32

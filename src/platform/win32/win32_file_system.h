@@ -13,7 +13,6 @@ class Win32FileSystem : public platform::FileSystem {
   int WriteFile(std::string_view path, std::string_view bytes) override;
   int ReplaceFile(std::string_view from, std::string_view to) override;
   int DeleteFile(std::string_view path) override;
-  bool SameFile(std::string_view a, std::string_view b) override;
 };
 
 }  // namespace win32

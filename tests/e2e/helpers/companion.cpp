@@ -9,6 +9,10 @@
 //   Quorvel.exe send TEXT    sends TEXT to Vocamira2009's main window as the companion sends a
 //                            recognised text, and exits with a code of companion_stand_in.h once
 //                            the main window has handled it
+//   Quorvel.exe send TEXT SHAPE
+//                            the same message in a shape no companion sends: no-block (no
+//                            COPYDATASTRUCT), no-data (no lpData, cbData the text's size),
+//                            empty (cbData 0, lpData the text)
 #include <windows.h>
 
 #include <string>
@@ -47,22 +51,35 @@ std::string Cp936(const wchar_t* text) {
   return bytes;
 }
 
-companion::ExitCode Send(HWND ownWindow, const wchar_t* text) {
+companion::ExitCode SendBlock(HWND ownWindow, const COPYDATASTRUCT* data) {
   HWND mainWindow = FindWindowW(L"TFmain", L"Vocamira2009");
   if (!mainWindow) return companion::kNoMainWindow;
-  std::string bytes = Cp936(text);
-  COPYDATASTRUCT data{};
-  data.cbData = static_cast<DWORD>(bytes.size());
-  data.lpData = bytes.data();
   // The main window answers once it has typed the text or run its command, which may wait for
   // the user to answer a question: the wait outlasts any test.
   constexpr UINT kLongerThanAnyTest = 10 * 60 * 1000;
   DWORD_PTR answer = 0;
-  if (!SendMessageTimeoutW(mainWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(ownWindow),
-                           reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, kLongerThanAnyTest, &answer)) {
+  if (!SendMessageTimeoutW(mainWindow, WM_COPYDATA, reinterpret_cast<WPARAM>(ownWindow), reinterpret_cast<LPARAM>(data),
+                           SMTO_NORMAL, kLongerThanAnyTest, &answer)) {
     return companion::kNotDelivered;
   }
   return answer == 0 ? companion::kAnswered0 : companion::kAnsweredOther;
+}
+
+companion::ExitCode Send(HWND ownWindow, const wchar_t* text, const wchar_t* shape) {
+  std::string bytes = Cp936(text);
+  COPYDATASTRUCT data{};
+  data.cbData = static_cast<DWORD>(bytes.size());
+  data.lpData = bytes.data();
+  if (!shape) return SendBlock(ownWindow, &data);
+  if (lstrcmpW(shape, L"no-block") == 0) return SendBlock(ownWindow, nullptr);
+  if (lstrcmpW(shape, L"no-data") == 0) {
+    data.lpData = nullptr;
+  } else if (lstrcmpW(shape, L"empty") == 0) {
+    data.cbData = 0;
+  } else {
+    return companion::kWrongArguments;
+  }
+  return SendBlock(ownWindow, &data);
 }
 
 }  // namespace
@@ -71,11 +88,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   int argumentCount = 0;
   wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &argumentCount);
   if (!arguments) return companion::kWrongArguments;
-  const bool sending = argumentCount == 3 && lstrcmpW(arguments[1], L"send") == 0;
+  const bool sending = (argumentCount == 3 || argumentCount == 4) && lstrcmpW(arguments[1], L"send") == 0;
   if (argumentCount != 1 && !sending) return companion::kWrongArguments;
   HWND ownWindow = CreateOwnWindow(instance);
   if (!ownWindow) return companion::kNoWindowOfItsOwn;
-  const int result = sending ? static_cast<int>(Send(ownWindow, arguments[2])) : RunAsCompanion();
+  const wchar_t* shape = argumentCount == 4 ? arguments[3] : nullptr;
+  const int result = sending ? static_cast<int>(Send(ownWindow, arguments[2], shape)) : RunAsCompanion();
   LocalFree(arguments);
   return result;
 }
