@@ -9,5 +9,7 @@ namespace vocamira {
 std::string FileBaseName(std::string_view path);
 // The folder part, with its final "\" or ":".
 std::string ExtractFilePath(std::string_view path);
+// The file name's extension from its last ".", the dot included; empty when the name has no dot.
+std::string ExtractFileExt(std::string_view path);
 
 }  // namespace vocamira
