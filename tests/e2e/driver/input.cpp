@@ -14,6 +14,15 @@ namespace {
 // screen, rounded up so that the system's scaling back lands on that very pixel.
 LONG Absolute(LONG pixel, int screenSize) { return static_cast<LONG>((pixel * 65536LL + screenSize - 1) / screenSize); }
 
+void SendMouse(POINT point, DWORD buttons) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = Absolute(point.x, GetSystemMetrics(SM_CXSCREEN));
+  input.mi.dy = Absolute(point.y, GetSystemMetrics(SM_CYSCREEN));
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+  SendInput(1, &input, sizeof(INPUT));
+}
+
 POINT ClickOn(HWND window, DWORD buttonDown, DWORD buttonUp) {
   RECT rectangle{};
   GetWindowRect(window, &rectangle);
@@ -35,5 +44,17 @@ POINT ClickOn(HWND window, DWORD buttonDown, DWORD buttonUp) {
 }  // namespace
 
 POINT RightClickOn(HWND window) { return ClickOn(window, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP); }
+
+void DragWithLeftButton(POINT from, POINT to) {
+  SendMouse(from, 0);
+  SendMouse(from, MOUSEEVENTF_LEFTDOWN);
+  constexpr int steps = 4;
+  for (int i = 1; i <= steps; ++i) {
+    Sleep(100);
+    SendMouse({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, 0);
+  }
+  Sleep(100);
+  SendMouse(to, MOUSEEVENTF_LEFTUP);
+}
 
 }  // namespace e2e

@@ -12,4 +12,8 @@ void PressKey(BYTE virtualKey);
 // point in screen coordinates.
 POINT RightClickOn(HWND window);
 
+// Presses the left button at `from`, moves the pointer to `to` in a few steps, waiting after each
+// for the window under the pointer to handle it, and releases the button there (screen points).
+void DragWithLeftButton(POINT from, POINT to);
+
 }  // namespace e2e

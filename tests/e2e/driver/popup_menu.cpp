@@ -14,11 +14,26 @@ HWND OpenPopupMenu(HWND window) {
   return WaitForWindow(L"#32768", std::nullopt);
 }
 
-bool ChooseFromPopupMenu(HWND window, int itemsBelowFirst) {
+namespace {
+
+void PressDown(int times) {
+  for (int i = 0; i < times; ++i) PressKey(VK_DOWN);
+}
+
+}  // namespace
+
+bool ChooseFromPopupMenu(HWND window, int itemsBelowFirst) { return ChooseFromSubmenu(window, itemsBelowFirst, -1); }
+
+// A negative `subItemsBelowFirst` chooses the item itself.
+bool ChooseFromSubmenu(HWND window, int itemsBelowFirst, int subItemsBelowFirst) {
   HWND menu = OpenPopupMenu(window);
   if (!menu) return false;
   PressKey(VK_HOME);
-  for (int i = 0; i < itemsBelowFirst; ++i) PressKey(VK_DOWN);
+  PressDown(itemsBelowFirst);
+  if (subItemsBelowFirst >= 0) {
+    PressKey(VK_RIGHT);  // opens the submenu with its first item selected
+    PressDown(subItemsBelowFirst);
+  }
   PressKey(VK_RETURN);
   return WaitUntil([&] { return !IsWindowVisible(menu); });
 }

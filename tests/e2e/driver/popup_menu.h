@@ -17,4 +17,8 @@ HWND OpenPopupMenu(HWND window);
 // open over the pointer selects the item under it.
 bool ChooseFromPopupMenu(HWND window, int itemsBelowFirst);
 
+// The same for an item of a submenu: the submenu's item `itemsBelowFirst` places below the first,
+// opened with Right, then its item `subItemsBelowFirst` places below its first.
+bool ChooseFromSubmenu(HWND window, int itemsBelowFirst, int subItemsBelowFirst);
+
 }  // namespace e2e
