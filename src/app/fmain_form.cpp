@@ -103,6 +103,7 @@ void TFmain::MakeToolBar() {
   TBDict = AddToolButton("TBDict", "语音词典", 2);
   ToolButton3 = AddToolButton("ToolButton3", "", -1);
   TBHelp = AddToolButton("TBHelp", "软件帮助", 5);
+  TBHelp->OnClick = Handler(this, &TFmain::TBHelpClick);
 }
 
 ui::TToolButton* TFmain::AddToolButton(const char* name, const char* hint, int imageIndex) {

@@ -102,6 +102,13 @@ void TFmain::MakePopupMenu() {
   NHelp5 = AddMenuItem(*NHelp, "NHelp5", "5.多用户使用");
   NHelp6 = AddMenuItem(*NHelp, "NHelp6", "6.配置说明");
   NHelp7 = AddMenuItem(*NHelp, "NHelp7", "7.常见问题");
+  NHelp1->OnClick = Handler(this, &TFmain::NHelp1Click);
+  NHelp2->OnClick = Handler(this, &TFmain::NHelp2Click);
+  NHelp3->OnClick = Handler(this, &TFmain::NHelp3Click);
+  NHelp4->OnClick = Handler(this, &TFmain::NHelp4Click);
+  NHelp5->OnClick = Handler(this, &TFmain::NHelp5Click);
+  NHelp6->OnClick = Handler(this, &TFmain::NHelp6Click);
+  NHelp7->OnClick = Handler(this, &TFmain::NHelp7Click);
   AddSeparator(menu);
   NClose1 = AddMenuItem(menu, "NClose1", "关闭软件");
   NClose1->OnClick = Handler(this, &TFmain::NClose1Click);

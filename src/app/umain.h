@@ -2,6 +2,7 @@
 // Unit Umain: the main window TFmain, its components in the form's order, its handlers, and the
 // globals that the program's parts share.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -186,6 +187,17 @@ class TFmain : public ui::TForm {
   // The autorun shortcut (app/autorun.cpp).
   void NAutorunClick(ui::TComponent* Sender);
   void NNoAutorunClick(ui::TComponent* Sender);
+  // Help pages (app/help_pages.cpp): a page of HELP.CHM, or none for its start page.
+  void OpenHelpPage(std::optional<std::string_view> page);
+  void HelpMissingNotice();
+  void NHelp1Click(ui::TComponent* Sender);
+  void NHelp2Click(ui::TComponent* Sender);
+  void NHelp3Click(ui::TComponent* Sender);
+  void NHelp4Click(ui::TComponent* Sender);
+  void NHelp5Click(ui::TComponent* Sender);
+  void NHelp6Click(ui::TComponent* Sender);
+  void NHelp7Click(ui::TComponent* Sender);
+  void TBHelpClick(ui::TComponent* Sender);
   // Input modes (speech/input_mode.cpp).
   void ApplyInputMode(InputMode mode);
   // The mode button's image 8 is DirectTyping; any other image counts as SelectCharacters.

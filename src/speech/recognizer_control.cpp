@@ -23,7 +23,7 @@ void TFmain::SetUpRecognizer() {
     ShowInputState(true);
   } catch (...) {
     EngineNotInstalledMessage();
-    if (HelpFileExists()) Os().shell.StartCommandLine(HelpCommandLine("6.配置说明"), platform::SW_SHOWMAXIMIZED);
+    StartHelpViewer("6.配置说明");
     ui::Application->Terminate();
   }
 }

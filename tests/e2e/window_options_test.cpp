@@ -77,7 +77,7 @@ TEST_F(WindowOptions, ATransparencyItemMakesTheWindowLayeredAndARestartAppliesIt
     ASSERT_NE(window, nullptr);
     ASSERT_FALSE(Layered(window));
 
-    ASSERT_TRUE(ChooseFromSubmenu(window, kTransparencyMenu, 4));  // 40%透明
+    ASSERT_TRUE(ChooseFromPopupSubmenu(window, kTransparencyMenu, 4));  // 40%透明
     EXPECT_TRUE(WaitUntil([&] { return Layered(window) && Alpha(window) == 100; }))
         << "layered " << Layered(window) << ", alpha " << Alpha(window);
     const auto settings = Settings();
@@ -91,7 +91,7 @@ TEST_F(WindowOptions, ATransparencyItemMakesTheWindowLayeredAndARestartAppliesIt
   EXPECT_TRUE(WaitUntil([&] { return Layered(window) && Alpha(window) == 100; }))
       << "layered " << Layered(window) << ", alpha " << Alpha(window);
 
-  ASSERT_TRUE(ChooseFromSubmenu(window, kTransparencyMenu, 0));  // 不透明
+  ASSERT_TRUE(ChooseFromPopupSubmenu(window, kTransparencyMenu, 0));  // 不透明
   EXPECT_TRUE(WaitUntil([&] { return !Layered(window); }));
   EXPECT_EQ(IniValue(Settings().value_or(""), "set", "AValue"), "0");
 }
@@ -116,7 +116,7 @@ TEST_F(StartupShortcut, SwitchingOnWritesAShortcutToTheProgramAndSwitchingOffRem
   HWND window = ShowMainWindow(program);
   ASSERT_NE(window, nullptr);
 
-  ASSERT_TRUE(ChooseFromSubmenu(window, kStartupMenu, 0));  // 开机自动运行
+  ASSERT_TRUE(ChooseFromPopupSubmenu(window, kStartupMenu, 0));  // 开机自动运行
   ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(shortcut_); }))
       << "no shortcut " << Utf8(shortcut_.wstring());
   ASSERT_TRUE(WaitUntil([&] { return IniValue(Settings().value_or(""), "set", "AutoRun") == "Yes"; }));
@@ -127,7 +127,7 @@ TEST_F(StartupShortcut, SwitchingOnWritesAShortcutToTheProgramAndSwitchingOffRem
   EXPECT_EQ(Utf8(fields->workingFolder), Utf8(exe_.parent_path().wstring() + L"\\"));
   EXPECT_EQ(Utf8(fields->description), "Vocamira2009");
 
-  ASSERT_TRUE(ChooseFromSubmenu(window, kStartupMenu, 1));  // 开机手动运行
+  ASSERT_TRUE(ChooseFromPopupSubmenu(window, kStartupMenu, 1));  // 开机手动运行
   EXPECT_TRUE(WaitUntil([&] { return !std::filesystem::exists(shortcut_); })) << "the shortcut is still there";
   EXPECT_TRUE(WaitUntil([&] { return IniValue(Settings().value_or(""), "set", "AutoRun") == "No"; }));
   CloseAndWait(program, window);

@@ -1,6 +1,7 @@
 #include "driver/popup_menu.h"
 
 #include <optional>
+#include <vector>
 
 #include "driver/desktop.h"
 #include "driver/input.h"
@@ -16,26 +17,27 @@ HWND OpenPopupMenu(HWND window) {
 
 namespace {
 
-void PressDown(int times) {
-  for (int i = 0; i < times; ++i) PressKey(VK_DOWN);
+// Opens the menu, presses Home, the keys and Return, and waits for the menu to close.
+bool ChooseWithKeys(HWND window, const std::vector<BYTE>& keys) {
+  HWND menu = OpenPopupMenu(window);
+  if (!menu) return false;
+  PressKey(VK_HOME);
+  for (BYTE key : keys) PressKey(key);
+  PressKey(VK_RETURN);
+  return WaitUntil([&] { return !IsWindowVisible(menu); });
 }
 
 }  // namespace
 
-bool ChooseFromPopupMenu(HWND window, int itemsBelowFirst) { return ChooseFromSubmenu(window, itemsBelowFirst, -1); }
+bool ChooseFromPopupMenu(HWND window, int itemsBelowFirst) {
+  return ChooseWithKeys(window, std::vector<BYTE>(itemsBelowFirst, VK_DOWN));
+}
 
-// A negative `subItemsBelowFirst` chooses the item itself.
-bool ChooseFromSubmenu(HWND window, int itemsBelowFirst, int subItemsBelowFirst) {
-  HWND menu = OpenPopupMenu(window);
-  if (!menu) return false;
-  PressKey(VK_HOME);
-  PressDown(itemsBelowFirst);
-  if (subItemsBelowFirst >= 0) {
-    PressKey(VK_RIGHT);  // opens the submenu with its first item selected
-    PressDown(subItemsBelowFirst);
-  }
-  PressKey(VK_RETURN);
-  return WaitUntil([&] { return !IsWindowVisible(menu); });
+bool ChooseFromPopupSubmenu(HWND window, int itemsBelowFirst, int subitemsBelowFirst) {
+  std::vector<BYTE> keys(itemsBelowFirst, VK_DOWN);
+  keys.push_back(VK_RIGHT);
+  keys.insert(keys.end(), subitemsBelowFirst, VK_DOWN);
+  return ChooseWithKeys(window, keys);
 }
 
 }  // namespace e2e

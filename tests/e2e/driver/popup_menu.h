@@ -17,8 +17,8 @@ HWND OpenPopupMenu(HWND window);
 // open over the pointer selects the item under it.
 bool ChooseFromPopupMenu(HWND window, int itemsBelowFirst);
 
-// The same for an item of a submenu: the submenu's item `itemsBelowFirst` places below the first,
-// opened with Right, then its item `subItemsBelowFirst` places below its first.
-bool ChooseFromSubmenu(HWND window, int itemsBelowFirst, int subItemsBelowFirst);
+// The same for an item of a submenu: goes to the submenu's item `itemsBelowFirst` places below the
+// first, opens the submenu (Right) and chooses its item `subitemsBelowFirst` places below its first.
+bool ChooseFromPopupSubmenu(HWND window, int itemsBelowFirst, int subitemsBelowFirst);
 
 }  // namespace e2e
