@@ -22,4 +22,17 @@ std::string ExtractFilePath(std::string_view path) {
   return folderEnd == std::string_view::npos ? std::string() : std::string(path.substr(0, folderEnd + 1));
 }
 
+std::string ExtractFileDrive(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':') return std::string(path.substr(0, 2));
+  if (!path.starts_with("\\\\")) return {};
+  // The server's name and the share's, walking by character so that a trail byte is never a "\\".
+  int backslashes = 0;
+  std::size_t end = 2;
+  while (end < path.size()) {
+    if (path[end] == '\\' && ++backslashes == 2) break;
+    end += text::CharLength(path, end);
+  }
+  return std::string(path.substr(0, end));
+}
+
 }  // namespace vocamira

@@ -101,6 +101,7 @@ void TFmain::MakeToolBar() {
   TBStop->OnClick = Handler(this, &TFmain::TBStopClick);
   ToolButton2 = AddToolButton("ToolButton2", "", -1);
   TBDict = AddToolButton("TBDict", "语音词典", 2);
+  TBDict->OnClick = Handler(this, &TFmain::TBDictClick);
   ToolButton3 = AddToolButton("ToolButton3", "", -1);
   TBHelp = AddToolButton("TBHelp", "软件帮助", 5);
   TBHelp->OnClick = Handler(this, &TFmain::TBHelpClick);

@@ -52,6 +52,8 @@ void TFmain::MakePopupMenu() {
   AddSeparator(menu);
   NDict = AddMenuItem(menu, "NDict", "语音词典");
   NControl = AddMenuItem(menu, "NControl", "语音控制板");
+  NDict->OnClick = Handler(this, &TFmain::NDictClick);
+  NControl->OnClick = Handler(this, &TFmain::NControlClick);
   AddSeparator(menu);
   NZhiDa = AddMenuItem(menu, "NZhiDa", "直打模式", "点击切换到直打模式[直接朗读打字]");
   NXuanZi = AddMenuItem(menu, "NXuanZi", "选字模式", "点击切换到选字模式[朗读后出现侯选字词列表,双击输入]");

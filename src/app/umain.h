@@ -165,6 +165,12 @@ class TFmain : public ui::TForm {
   void EndCompanion();
   void HandleCopyData(ui::TMessage& Message);
 
+  // The speech engine's dialogs and the speech control panel (app/speech_dialogs.cpp).
+  void ShowRecognizerUI(std::u16string_view typeName, std::u16string_view title);
+  void NDictClick(ui::TComponent* Sender);
+  void TBDictClick(ui::TComponent* Sender);
+  void NControlClick(ui::TComponent* Sender);
+
   // Settings applied at start (app/load_settings.cpp).
   void LoadSettings();
   // Transparency (app/transparency.cpp).
@@ -231,6 +237,8 @@ class TFmain : public ui::TForm {
   // The four controls that show whether input is started.
   void ShowInputState(bool started);
   bool SpeechEngineInstalled(SpeechEngineProbe probe);
+  // The word dictionary after a two-second wait; the menu item also shows a balloon about it.
+  void ShowDictionary(bool withBalloon);
 
   std::unique_ptr<platform::SpeechGrammar> DictationGrammar;
   // The client point of the last press on the form or Panel1, which share their origin.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/control.h"
+#include "ui/graphics.h"
 
 namespace ui {
 
@@ -25,6 +26,8 @@ struct TBorderIcons {
 struct TFont {
   std::string name = "Tahoma";
   int height = -11;
+  bool bold = false;
+  TColor color = clWindowText;
 };
 
 // One window message as a form's message method sees it. `LParam` points at a portable copy of

@@ -22,6 +22,10 @@ class TTimer;
 class TListBox;
 class TComboBox;
 class TADOTable;
+class TGroupBox;
+class TStaticText;
+class TButton;
+class TBitBtn;
 
 // What of a component's state changed, so that its view can bring that part up to date.
 enum class Aspect {
@@ -91,6 +95,10 @@ class ViewFactory {
   virtual std::unique_ptr<ComponentView> MakeView(TTimer&) = 0;
   virtual std::unique_ptr<ComponentView> MakeView(TListBox&) = 0;
   virtual std::unique_ptr<ComponentView> MakeView(TComboBox&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TGroupBox&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TStaticText&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TButton&) = 0;
+  virtual std::unique_ptr<ComponentView> MakeView(TBitBtn&) = 0;
   virtual FrameExtents FormFrame(const TForm&) = 0;
 };
 

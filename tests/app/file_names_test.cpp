@@ -32,5 +32,20 @@ INSTANTIATE_TEST_SUITE_P(Paths, FileNamesTest,
                                                     "b",
                                                     "C:\\a\\"}));
 
+TEST(ExtractFileDriveTest, TakesTheLetterAndColonOrTheServerAndShare) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\Users\\user\\Recent", "C:"},
+      {"d:", "d:"},
+      {"\\\\server\\share\\Users\\Recent", "\\\\server\\share"},
+      {"\\\\server\\share", "\\\\server\\share"},
+      // 0x95 0x5C is one character whose trail byte is the value of "\".
+      {"\\\\\x95\x5C\\share\\x", "\\\\\x95\x5C\\share"},
+      {"\\Users\\Recent", ""},
+      {"Recent", ""},
+      {"", ""},
+  };
+  for (const auto& [path, drive] : cases) EXPECT_EQ(ExtractFileDrive(path), drive) << path;
+}
+
 }  // namespace
 }  // namespace vocamira

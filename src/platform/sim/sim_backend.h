@@ -52,6 +52,10 @@ class SimBackend : public ui::Backend, public ui::ViewFactory, public ui::EventL
   std::unique_ptr<ui::ComponentView> MakeView(ui::TTimer& timer) override;
   std::unique_ptr<ui::ComponentView> MakeView(ui::TListBox&) override { return nullptr; }
   std::unique_ptr<ui::ComponentView> MakeView(ui::TComboBox&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TGroupBox&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TStaticText&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TButton&) override { return nullptr; }
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TBitBtn&) override { return nullptr; }
   ui::FrameExtents FormFrame(const ui::TForm& form) override;
 
  private:

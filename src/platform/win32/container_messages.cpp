@@ -22,6 +22,12 @@ std::optional<LRESULT> PassNotification(LPARAM lParam) {
   return source->Notify(header);
 }
 
+std::optional<LRESULT> PassColours(WPARAM wParam, LPARAM lParam) {
+  ControlWindow* source = ControlWindowOf(reinterpret_cast<HWND>(lParam));
+  if (!source) return std::nullopt;
+  return source->Colours(reinterpret_cast<HDC>(wParam));
+}
+
 // A control without a menu of its own shows the menu of the nearest parent that has one.
 ui::TPopupMenu* MenuFor(const ui::TControl& control) {
   for (const ui::TControl* c = &control; c; c = c->Parent()) {
@@ -63,6 +69,8 @@ std::optional<LRESULT> HandleContainerMessage(HWND window, ui::TControl& control
       return PassCommand(wParam, lParam);
     case WM_NOTIFY:
       return PassNotification(lParam);
+    case WM_CTLCOLORSTATIC:
+      return PassColours(wParam, lParam);
     case WM_CONTEXTMENU:
       return OpenContextMenu(wParam, lParam);
     case WM_SETCURSOR:

@@ -2,6 +2,8 @@
 // Views whose control has a window of its own. Such a window is found again from its handle,
 // so that its parent can pass on what the window reports: commands, notifications and the
 // requests for a context menu.
+#include <optional>
+
 #include "platform/win32/handles.h"
 #include "platform/win32/windows_api.h"
 #include "ui/control.h"
@@ -16,6 +18,9 @@ class ControlWindow {
   virtual void Command(WORD /*code*/, WORD /*id*/) {}
   // A WM_NOTIFY that the window sent to its parent.
   virtual LRESULT Notify(NMHDR& /*header*/) { return 0; }
+  // The colours of a static control, asked by its parent: the brush of its background, or none
+  // for the system's colours.
+  virtual std::optional<LRESULT> Colours(HDC /*dc*/) { return std::nullopt; }
 
  protected:
   ~ControlWindow() = default;

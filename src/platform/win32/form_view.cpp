@@ -2,18 +2,13 @@
 
 #include "platform/win32/container_messages.h"
 #include "platform/win32/form_styles.h"
+#include "platform/win32/gdi_styles.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/window_id.h"
 #include "ui/application.h"
 
 namespace win32 {
 namespace {
-
-UniqueFont MakeFont(const ui::TFont& font) {
-  return UniqueFont(CreateFontW(font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                Wide(font.name).c_str()));
-}
 
 WindowShape ShapeOf(const ui::TForm& form, HWND applicationWindow) {
   FormStyles styles = StylesOf(form);

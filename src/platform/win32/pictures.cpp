@@ -67,6 +67,15 @@ void DrawMicrophone(Canvas& canvas, bool mask) {
   canvas.Line({5, 15}, {12, 15}, line);
 }
 
+// A speech bubble with lines of text: the speaker reads the training texts aloud.
+void DrawTraining(Canvas& canvas) {
+  constexpr COLORREF Line = RGB(30, 90, 40);
+  canvas.Polygon({{3, 11}, {3, 15}, {7, 11}}, RGB(60, 160, 80), Line);
+  canvas.RoundRectangle({0, 1, 16, 12}, 5, RGB(60, 160, 80), Line);
+  canvas.Line({4, 4}, {12, 4}, White);
+  canvas.Line({4, 7}, {10, 7}, White);
+}
+
 UniqueBitmap ScreenBitmap(int size) {
   WindowDC screen(nullptr);
   return UniqueBitmap(CreateCompatibleBitmap(screen.Get(), size, size));
@@ -79,6 +88,15 @@ UniqueBitmap DrawToolImage(int index) {
   Canvas canvas(image.get(), Canvas::Grid);
   canvas.Fill(ImageBackground);
   if (Painter painter = PainterOf(index)) painter(canvas);
+  return image;
+}
+
+UniqueBitmap DrawGlyph(std::string_view name) {
+  UniqueBitmap image = ScreenBitmap(Canvas::Grid);
+  Canvas canvas(image.get(), Canvas::Grid);
+  canvas.Fill(ImageBackground);
+  if (name == "Microphone") DrawMicrophone(canvas, false);
+  if (name == "Training") DrawTraining(canvas);
   return image;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_event_loop.h"
 
+#include "platform/win32/dialog_keys.h"
 #include "platform/win32/windows_api.h"
 
 namespace win32 {
@@ -7,6 +8,7 @@ namespace win32 {
 void Win32EventLoop::Run() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (PressDialogButton(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

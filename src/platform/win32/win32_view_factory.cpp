@@ -1,9 +1,11 @@
 #include "platform/win32/win32_view_factory.h"
 
 #include "platform/win32/application_view.h"
+#include "platform/win32/button_view.h"
 #include "platform/win32/combo_box_view.h"
 #include "platform/win32/form_styles.h"
 #include "platform/win32/form_view.h"
+#include "platform/win32/group_box_view.h"
 #include "platform/win32/image_list_view.h"
 #include "platform/win32/list_box_view.h"
 #include "platform/win32/page_control_view.h"
@@ -11,6 +13,7 @@
 #include "platform/win32/pictures.h"
 #include "platform/win32/popup_menu_view.h"
 #include "platform/win32/progress_bar_view.h"
+#include "platform/win32/static_text_view.h"
 #include "platform/win32/tab_sheet_view.h"
 #include "platform/win32/timer_view.h"
 #include "platform/win32/tool_button_view.h"
@@ -97,6 +100,22 @@ std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TListBox& list
 
 std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TComboBox& comboBox) {
   return std::make_unique<ComboBoxView>(comboBox);
+}
+
+std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TGroupBox& groupBox) {
+  return std::make_unique<GroupBoxView>(groupBox, classes_);
+}
+
+std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TStaticText& text) {
+  return std::make_unique<StaticTextView>(text);
+}
+
+std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TButton& button) {
+  return std::make_unique<ButtonView>(button);
+}
+
+std::unique_ptr<ui::ComponentView> Win32ViewFactory::MakeView(ui::TBitBtn& button) {
+  return std::make_unique<BitBtnView>(button);
 }
 
 ui::FrameExtents Win32ViewFactory::FormFrame(const ui::TForm& form) { return FrameOf(form); }

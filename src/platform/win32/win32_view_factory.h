@@ -24,6 +24,10 @@ class Win32ViewFactory : public ui::ViewFactory {
   std::unique_ptr<ui::ComponentView> MakeView(ui::TTimer& timer) override;
   std::unique_ptr<ui::ComponentView> MakeView(ui::TListBox& listBox) override;
   std::unique_ptr<ui::ComponentView> MakeView(ui::TComboBox& comboBox) override;
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TGroupBox& groupBox) override;
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TStaticText& text) override;
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TButton& button) override;
+  std::unique_ptr<ui::ComponentView> MakeView(ui::TBitBtn& button) override;
   ui::FrameExtents FormFrame(const ui::TForm& form) override;
 
  private:
