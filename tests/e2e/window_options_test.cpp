@@ -80,9 +80,8 @@ TEST_F(WindowOptions, ATransparencyItemMakesTheWindowLayeredAndARestartAppliesIt
     ASSERT_TRUE(ChooseFromPopupSubmenu(window, kTransparencyMenu, 4));  // 40%透明
     EXPECT_TRUE(WaitUntil([&] { return Layered(window) && Alpha(window) == 100; }))
         << "layered " << Layered(window) << ", alpha " << Alpha(window);
-    const auto settings = Settings();
-    ASSERT_TRUE(settings);
-    EXPECT_EQ(IniValue(*settings, "set", "AValue"), "40");
+    // The level is stored after it is applied.
+    EXPECT_TRUE(WaitUntil([&] { return IniValue(Settings().value_or(""), "set", "AValue") == "40"; }));
     CloseAndWait(program, window);
   }
   const Program program = StartVocamira();
@@ -93,7 +92,7 @@ TEST_F(WindowOptions, ATransparencyItemMakesTheWindowLayeredAndARestartAppliesIt
 
   ASSERT_TRUE(ChooseFromPopupSubmenu(window, kTransparencyMenu, 0));  // 不透明
   EXPECT_TRUE(WaitUntil([&] { return !Layered(window); }));
-  EXPECT_EQ(IniValue(Settings().value_or(""), "set", "AValue"), "0");
+  EXPECT_TRUE(WaitUntil([&] { return IniValue(Settings().value_or(""), "set", "AValue") == "0"; }));
 }
 
 // The logon's Startup folder, with no shortcut of the program before the test or after it.
