@@ -12,6 +12,11 @@ std::string FileBaseName(std::string_view path) {
   return std::string(name);
 }
 
+std::string ExtractFileExt(std::string_view path) {
+  std::size_t dot = text::LastDelimiter(path, ".\\:");
+  return dot != std::string_view::npos && path[dot] == '.' ? std::string(path.substr(dot)) : std::string();
+}
+
 std::string ExtractFilePath(std::string_view path) {
   std::size_t folderEnd = text::LastDelimiter(path, "\\:");
   return folderEnd == std::string_view::npos ? std::string() : std::string(path.substr(0, folderEnd + 1));

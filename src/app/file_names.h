@@ -9,6 +9,8 @@ namespace vocamira {
 std::string FileBaseName(std::string_view path);
 // The folder part, with its final "\" or ":".
 std::string ExtractFilePath(std::string_view path);
+// The file name's extension from its last ".", the dot included; empty when the name has no dot.
+std::string ExtractFileExt(std::string_view path);
 // The drive: its letter and colon, or a network path's "\\server\share"; empty for any other path.
 std::string ExtractFileDrive(std::string_view path);
 

@@ -60,6 +60,8 @@ TFmain::TFmain() : TForm("TFmain") {
   ADOTable3 = AddTable("ADOTable3");
   ADOTable4 = AddTable("ADOTable4");
 
+  OnMouseDown = Handler(this, &TFmain::FormMouseDown);
+  OnMouseMove = Handler(this, &TFmain::FormMouseMove);
   OnCreate = Handler(this, &TFmain::FormCreate);
   OnShow = Handler(this, &TFmain::FormShow);
   OnCloseQuery = [this](ui::TComponent* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
@@ -77,6 +79,8 @@ void TFmain::MakeToolBar() {
   Panel1->SetBevelOuter(ui::TBevelCut::bvNone);
   Panel1->SetCursor(ui::TCursor::crSizeAll);
   Panel1->SetPopupMenu(PopupMenu1);
+  Panel1->OnMouseDown = Handler(this, &TFmain::Panel1MouseDown);
+  Panel1->OnMouseMove = Handler(this, &TFmain::Panel1MouseMove);
   Panel1->SetParent(this);
 
   ToolBar1 = Create<ui::TToolBar>();

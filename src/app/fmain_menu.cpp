@@ -80,12 +80,24 @@ void TFmain::MakePopupMenu() {
     item->SetGroupIndex(1);
   }
   NNoAlphaBlend->SetChecked(true);
+  NNoAlphaBlend->OnClick = Handler(this, &TFmain::NNoAlphaBlendClick);
+  NAlphaBlend10->OnClick = Handler(this, &TFmain::NAlphaBlend10Click);
+  NAlphaBlend20->OnClick = Handler(this, &TFmain::NAlphaBlend20Click);
+  NAlphaBlend30->OnClick = Handler(this, &TFmain::NAlphaBlend30Click);
+  NAlphaBlend40->OnClick = Handler(this, &TFmain::NAlphaBlend40Click);
+  NAlphaBlend50->OnClick = Handler(this, &TFmain::NAlphaBlend50Click);
+  NAlphaBlend60->OnClick = Handler(this, &TFmain::NAlphaBlend60Click);
+  NAlphaBlend70->OnClick = Handler(this, &TFmain::NAlphaBlend70Click);
+  NAlphaBlend80->OnClick = Handler(this, &TFmain::NAlphaBlend80Click);
+  NAlphaBlend90->OnClick = Handler(this, &TFmain::NAlphaBlend90Click);
 
   NRunSet = AddMenuItem(menu, "NRunSet", "启动运行选项", "设置软件启动时是否随系统一起启动");
   NAutorun = AddMenuItem(*NRunSet, "NAutorun", "开机自动运行");
   NNoAutorun = AddMenuItem(*NRunSet, "NNoAutorun", "开机手动运行");
   for (ui::TMenuItem* item : {NAutorun, NNoAutorun}) item->SetRadioItem(true);
   NNoAutorun->SetChecked(true);
+  NAutorun->OnClick = Handler(this, &TFmain::NAutorunClick);
+  NNoAutorun->OnClick = Handler(this, &TFmain::NNoAutorunClick);
   AddSeparator(menu);
 
   NHelp = AddMenuItem(menu, "NHelp", "软件帮助", "点击打开软件帮助");

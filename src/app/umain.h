@@ -205,6 +205,24 @@ class TFmain : public ui::TForm {
   void LoadSettings();
   // Transparency (app/transparency.cpp).
   void ApplyTransparencyLevel(int level);
+  void NNoAlphaBlendClick(ui::TComponent* Sender);
+  void NAlphaBlend10Click(ui::TComponent* Sender);
+  void NAlphaBlend20Click(ui::TComponent* Sender);
+  void NAlphaBlend30Click(ui::TComponent* Sender);
+  void NAlphaBlend40Click(ui::TComponent* Sender);
+  void NAlphaBlend50Click(ui::TComponent* Sender);
+  void NAlphaBlend60Click(ui::TComponent* Sender);
+  void NAlphaBlend70Click(ui::TComponent* Sender);
+  void NAlphaBlend80Click(ui::TComponent* Sender);
+  void NAlphaBlend90Click(ui::TComponent* Sender);
+  // Dragging the window by its own surface (app/window_drag.cpp).
+  void FormMouseDown(ui::TComponent* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+  void Panel1MouseDown(ui::TComponent* Sender, ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y);
+  void FormMouseMove(ui::TComponent* Sender, ui::TShiftState Shift, int X, int Y);
+  void Panel1MouseMove(ui::TComponent* Sender, ui::TShiftState Shift, int X, int Y);
+  // The autorun shortcut (app/autorun.cpp).
+  void NAutorunClick(ui::TComponent* Sender);
+  void NNoAutorunClick(ui::TComponent* Sender);
   // Help pages (app/help_pages.cpp): a page of HELP.CHM, or none for its start page.
   void OpenHelpPage(std::optional<std::string_view> page);
   void HelpMissingNotice();
@@ -242,6 +260,8 @@ class TFmain : public ui::TForm {
   void AddSeparator(ui::TMenuItem& parent);
   ui::TToolButton* AddToolButton(const char* name, const char* hint, int imageIndex);
   ui::TMenuItem* TransparencyItem(int level) const;
+  // Applies the level, then stores it as "AValue".
+  void ChooseTransparencyLevel(int level);
   // Left and top that put the window at the work area's bottom-right corner.
   void DockToWorkArea();
   void ShowIfHidden();
@@ -268,6 +288,9 @@ class TFmain : public ui::TForm {
   void ShowDictionary(bool withBalloon);
 
   std::unique_ptr<platform::SpeechGrammar> DictationGrammar;
+  // The client point of the last press on the form or Panel1, which share their origin.
+  std::int32_t DragStartX = 0;
+  std::int32_t DragStartY = 0;
 };
 
 extern TFmain* Fmain;

@@ -3,8 +3,8 @@
 #include "speech/session_commands.h"
 
 #include "app/os.h"
+#include "app/os_error.h"
 #include "ui/application.h"
-#include "ui/exceptions.h"
 
 namespace vocamira {
 
@@ -52,10 +52,7 @@ void EndSession(VoiceActionKind kind, std::string& text) {
                                        platform::MB_OKCANCEL | platform::MB_ICONINFORMATION);
   if (answer != platform::IDOK) return;
   if (kind == VoiceActionKind::LogOff) {
-    if (unsigned error = Os().session.ExitWindows(platform::EWX_LOGOFF, 0)) {
-      throw ui::EOSError(error,
-                         "System Error.  Code: " + std::to_string(error) + ".\r\n" + Os().session.ErrorMessage(error));
-    }
+    if (unsigned error = Os().session.ExitWindows(platform::EWX_LOGOFF, 0)) RaiseOSError(error);
   } else {
     RequestExit(kind == VoiceActionKind::ShutDown ? ShutDownFlags : RestartFlags);
   }

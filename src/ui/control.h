@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/component.h"
+#include "ui/mouse.h"
 
 namespace ui {
 
@@ -48,6 +49,16 @@ class TControl : public TComponent {
 
   // Brings `showing_` up to date after a change of visibility here or above.
   void UpdateShowing();
+
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  // The user pressed a button, or moved the pointer, over the control; client coordinates.
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+  }
+  void MouseMove(TShiftState shift, int x, int y) {
+    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+  }
 
  protected:
   void StoreVisible(bool visible) { visible_ = visible; }

@@ -102,6 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
                                           s.transparency = 90;
                                           s.alpha = 225;
                                         })},
+                      SettingsCase{"Transparency40", "[set]\r\nAValue=40\r\n",
+                                   With(Defaults,
+                                        [](WindowState& s) {
+                                          s.transparency = 40;
+                                          s.alpha = 100;
+                                        })},
+                      SettingsCase{"Opaque", "[set]\r\nAValue=0\r\n", Defaults},
+                      SettingsCase{"OffTableTransparency15", "[set]\r\nAValue=15\r\n", Defaults},
                       SettingsCase{"TextTransparency", "[set]\r\nAValue=abc\r\n", Defaults},
                       SettingsCase{"OffTableTransparency5", "[set]\r\nAValue=5\r\n", Defaults},
                       SettingsCase{"OffTableTransparency95", "[set]\r\nAValue=95\r\n", Defaults},

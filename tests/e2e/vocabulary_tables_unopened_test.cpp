@@ -2,6 +2,8 @@
 // Wine lacks: here it meets Wine's own ADO classes. The failure is shown once at start; start-up stops there, before
 // the settings, and the program runs on in its window's first layout until it is closed.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <windows.h>
 
 #include <filesystem>
@@ -75,9 +77,10 @@ TEST_F(VocabularyTablesUnopened, TheOpenErrorIsShownOnceAndTheWindowKeepsItsFirs
 
   // The default settings would give the direct-typing layout: 60 pixels, the candidates hidden.
   EXPECT_GT(Height(WindowRectangle(window)), 60);
+  // The candidate panel shows its first page: the two lists of the speech-selection page.
   const auto lists = DescendantsOfClass(window, L"ListBox");
-  ASSERT_FALSE(lists.empty());
-  for (HWND list : lists) EXPECT_TRUE(IsWindowVisible(list)) << "a candidate list is hidden";
+  ASSERT_EQ(lists.size(), 4u);
+  EXPECT_EQ(std::count_if(lists.begin(), lists.end(), [](HWND list) { return IsWindowVisible(list) != FALSE; }), 2);
   EXPECT_TRUE(MessageBoxesOf(program.ProcessId()).empty()) << "another box once the window shows";
 }
 

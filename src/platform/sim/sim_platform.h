@@ -18,7 +18,7 @@ namespace sim {
 struct SimPlatform {
   SimDesktop desktop;
   SimFiles files;
-  SimShell shell;
+  SimShell shell{files};
   SimDialogs dialogs;
   SimSystem system;
   SimInput input{desktop};

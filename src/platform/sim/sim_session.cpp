@@ -1,5 +1,7 @@
 #include "platform/sim/sim_session.h"
 
+#include "platform/sim/sim_error_text.h"
+
 namespace sim {
 
 unsigned SimSession::ExitWindows(unsigned flags, unsigned reason) {
@@ -24,8 +26,6 @@ bool SimSession::AdjustPrivilege(platform::TokenId, platform::PrivilegeId, unsig
   return !failing.contains("AdjustPrivilege");
 }
 
-std::string SimSession::ErrorMessage(unsigned error) {
-  return error == 5 ? "Access is denied" : "Error " + std::to_string(error);
-}
+std::string SimSession::ErrorMessage(unsigned error) { return SystemErrorText(error); }
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #include "platform/win32/container_messages.h"
 
 #include "platform/win32/control_window.h"
+#include "platform/win32/mouse_messages.h"
 #include "ui/application.h"
 #include "ui/menu.h"
 
@@ -61,8 +62,9 @@ std::optional<LRESULT> ShowControlCursor(HWND window, const ui::TControl& contro
 
 }  // namespace
 
-std::optional<LRESULT> HandleContainerMessage(HWND window, const ui::TControl& control, UINT message, WPARAM wParam,
+std::optional<LRESULT> HandleContainerMessage(HWND window, ui::TControl& control, UINT message, WPARAM wParam,
                                               LPARAM lParam) {
+  PassMouseMessage(window, control, message, wParam, lParam);
   switch (message) {
     case WM_COMMAND:
       return PassCommand(wParam, lParam);

@@ -1,6 +1,7 @@
 #include "platform/win32/win32_shell.h"
 
 #include "platform/win32/handles.h"
+#include "platform/win32/shell_link.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/window_id.h"
 #include "platform/win32/windows_api.h"
@@ -33,5 +34,13 @@ int Win32Shell::Execute(platform::WindowId owner, std::optional<std::string_view
 void Win32Shell::StartCommandLine(std::string_view commandLine, int show) {
   WinExec(std::string(commandLine).c_str(), static_cast<UINT>(show));
 }
+
+// The result is not needed: an OLE that was already initialised on the thread is counted too,
+// so the uninitialisation that follows keeps the pairs balanced.
+void Win32Shell::OleInitialize() { ::OleInitialize(nullptr); }
+
+void Win32Shell::OleUninitialize() { ::OleUninitialize(); }
+
+std::unique_ptr<platform::ShellLink> Win32Shell::CreateShellLink() { return CreateShellLinkObject(); }
 
 }  // namespace win32

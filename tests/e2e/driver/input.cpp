@@ -16,17 +16,27 @@ namespace {
 // screen, rounded up so that the system's scaling back lands on that very pixel.
 LONG Absolute(LONG pixel, int screenSize) { return static_cast<LONG>((pixel * 65536LL + screenSize - 1) / screenSize); }
 
+INPUT MouseInput(POINT point, DWORD buttons) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = Absolute(point.x, GetSystemMetrics(SM_CXSCREEN));
+  input.mi.dy = Absolute(point.y, GetSystemMetrics(SM_CYSCREEN));
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+  return input;
+}
+
+void SendMouse(POINT point, DWORD buttons) {
+  INPUT input = MouseInput(point, buttons);
+  SendInput(1, &input, sizeof(INPUT));
+}
+
 void ClickAt(POINT point, DWORD buttonDown, DWORD buttonUp, int times) {
   // Each event carries the position: a pointer move that Wine still has to deliver from the X
   // server, such as the one a window mapped under the pointer brings, cannot move the click.
-  std::vector<DWORD> buttons{0};
-  for (int i = 0; i < times; ++i) buttons.insert(buttons.end(), {buttonDown, buttonUp});
-  std::vector<INPUT> inputs(buttons.size());
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    inputs[i].type = INPUT_MOUSE;
-    inputs[i].mi.dx = Absolute(point.x, GetSystemMetrics(SM_CXSCREEN));
-    inputs[i].mi.dy = Absolute(point.y, GetSystemMetrics(SM_CYSCREEN));
-    inputs[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons[i];
+  std::vector<INPUT> inputs{MouseInput(point, 0)};
+  for (int i = 0; i < times; ++i) {
+    inputs.push_back(MouseInput(point, buttonDown));
+    inputs.push_back(MouseInput(point, buttonUp));
   }
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
@@ -44,5 +54,17 @@ POINT ClickOn(HWND window, DWORD buttonDown, DWORD buttonUp) {
 POINT RightClickOn(HWND window) { return ClickOn(window, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP); }
 
 void LeftClickAt(POINT point, int times) { ClickAt(point, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, times); }
+
+void DragWithLeftButton(POINT from, POINT to) {
+  SendMouse(from, 0);
+  SendMouse(from, MOUSEEVENTF_LEFTDOWN);
+  constexpr int steps = 4;
+  for (int i = 1; i <= steps; ++i) {
+    Sleep(100);
+    SendMouse({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, 0);
+  }
+  Sleep(100);
+  SendMouse(to, MOUSEEVENTF_LEFTUP);
+}
 
 }  // namespace e2e

@@ -15,4 +15,8 @@ POINT RightClickOn(HWND window);
 // a row, as fast as a double-click.
 void LeftClickAt(POINT point, int times = 1);
 
+// Presses the left button at `from`, moves the pointer to `to` in a few steps, waiting after each
+// for the window under the pointer to handle it, and releases the button there (screen points).
+void DragWithLeftButton(POINT from, POINT to);
+
 }  // namespace e2e
