@@ -2,10 +2,9 @@
 // Wine lacks: here it meets Wine's own ADO classes. The failure is shown once at start; start-up stops there, before
 // the settings, and the program runs on in its window's first layout until it is closed.
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
