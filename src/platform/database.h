@@ -41,10 +41,15 @@ class TableRows {
   void EndRow() {
     while (!columns.empty() && ends_.size() % columns.size() != 0) AddNull();
   }
-  // Gives back the room that reading reserved but did not use.
+  // Room for a table read whole: its values' bytes at most, and its rows.
+  void Reserve(std::size_t textBytes, std::size_t rows) {
+    text_.reserve(textBytes);
+    ends_.reserve(rows * columns.size());
+  }
+  // Gives back the room that reading reserved but did not use, when that is more than an eighth.
   void ShrinkToFit() {
-    text_.shrink_to_fit();
-    ends_.shrink_to_fit();
+    if (text_.capacity() - text_.size() > text_.size() / 8) text_.shrink_to_fit();
+    if (ends_.capacity() - ends_.size() > ends_.size() / 8) ends_.shrink_to_fit();
     nulls_.shrink_to_fit();
   }
 

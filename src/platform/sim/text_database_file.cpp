@@ -117,6 +117,8 @@ std::optional<platform::TableRows> ReadTextTable(std::string_view file, std::str
     if (!line.starts_with("table ") || line.substr(6) != name) continue;
     platform::TableRows table;
     for (std::string_view column : Split(NextLine(file), '\t')) table.columns.emplace_back(column);
+    std::string_view body = file.substr(0, file.find("\ntable "));
+    table.Reserve(body.size(), static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n') + 1));
     while (!file.empty() && !file.starts_with("table ")) {
       line = NextLine(file);
       if (!line.empty()) AddRow(table, line);
