@@ -23,7 +23,8 @@ class OleScope {
 
 void CreateShortcutFile(std::string_view target, std::string_view arguments, std::string_view linkFile,
                         std::string_view description) {
-  if (text::UpperAscii(ExtractFileExt(linkFile)) != ".LNK") throw ui::Exception("快捷方式的扩展名必须是 ′′LNK′′!");
+  if (!text::EqualsIgnoreAsciiCase(ExtractFileExt(linkFile), ".lnk"))
+    throw ui::Exception("快捷方式的扩展名必须是 ′′LNK′′!");
   OleScope ole;
   // Declared after the scope, the link is released before OLE is uninitialised.
   std::unique_ptr<platform::ShellLink> link = Os().shell.CreateShellLink();

@@ -64,6 +64,22 @@ std::string NextValue(std::string_view& text) {
   return value;
 }
 
+// A row's values up to the number of columns; missing ones are null.
+void AddRow(platform::TableRows& table, std::string_view line) {
+  for (std::size_t column = 0; column < table.columns.size(); ++column) {
+    std::size_t end = line.find('\t');
+    std::string_view value = line.substr(0, end);
+    if (value == "\\N") {
+      table.AddNull();
+    } else {
+      table.AddCell(value);
+    }
+    if (end == std::string_view::npos) break;
+    line.remove_prefix(end + 1);
+  }
+  table.EndRow();
+}
+
 }  // namespace
 
 std::optional<std::string> ConnectionAttribute(std::string_view connection, std::string_view name) {
@@ -82,26 +98,6 @@ std::optional<std::string> ConnectionAttribute(std::string_view connection, std:
   }
   return std::nullopt;
 }
-
-namespace {
-
-// A row's values up to the number of columns; missing ones are null.
-void AddRow(platform::TableRows& table, std::string_view line) {
-  for (std::size_t column = 0; column < table.columns.size(); ++column) {
-    std::size_t end = line.find('\t');
-    std::string_view value = line.substr(0, end);
-    if (value == "\\N") {
-      table.AddNull();
-    } else {
-      table.AddCell(value);
-    }
-    if (end == std::string_view::npos) break;
-    line.remove_prefix(end + 1);
-  }
-  table.EndRow();
-}
-
-}  // namespace
 
 std::string DataSource(std::string_view connection) {
   return ConnectionAttribute(connection, "Data Source").value_or("");
