@@ -26,7 +26,15 @@ void TApplication::SetTitle(std::string title) {
 }
 
 void TApplication::Run() {
-  if (mainForm_) Guard([&] { mainForm_->Show(); });
+  if (mainForm_) {
+    Guard([&] {
+      mainForm_->Show();
+      mainForm_->Update();
+    });
+  }
+  for (int i = 0; i < ComponentCount(); ++i) {
+    if (auto* form = dynamic_cast<TForm*>(Components(i))) form->HandleNeeded();
+  }
   backend_.Loop().Run();
 }
 

@@ -40,7 +40,8 @@ class TApplication : public TComponent {
   }
   TForm* MainForm() const { return mainForm_; }
 
-  // Shows the main form, then dispatches messages until the quit request is met.
+  // Shows and paints the main form, makes the other forms' windows, then dispatches messages until
+  // the quit request is met.
   void Run();
   // The quit request: posts the quit message and returns at once.
   void Terminate();

@@ -14,7 +14,10 @@ void TComponent::DestroyComponents() {
 }
 
 void TComponent::CreateViews(ViewFactory& factory) {
-  if (!view_) view_ = MakeView(factory);
+  if (!presented_ && ViewWanted()) {
+    presented_ = true;
+    view_ = MakeView(factory);
+  }
   for (auto& component : owned_) component->CreateViews(factory);
 }
 

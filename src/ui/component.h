@@ -38,7 +38,8 @@ class TComponent {
   int ComponentCount() const { return static_cast<int>(owned_.size()); }
   TComponent* Components(int index) const { return owned_.at(index).get(); }
 
-  // Lets the platform present this component and, in creation order, every component it owns.
+  // Lets the platform present this component and, in creation order, every component it owns,
+  // each that wants a view and has none yet.
   void CreateViews(ViewFactory& factory);
   ComponentView* View() const { return view_.get(); }
 
@@ -49,6 +50,9 @@ class TComponent {
     if (view_) view_->Changed(aspect);
   }
   virtual std::unique_ptr<ComponentView> MakeView(ViewFactory&) { return nullptr; }
+  // Whether the platform is to present the component now; the ones that say no are asked again at
+  // the next CreateViews.
+  virtual bool ViewWanted() const { return true; }
   void DestroyComponents();
   // Destroys the owned components and then this component's view; a class whose view may still
   // call into it calls this from its own destructor, before its members go.
@@ -61,6 +65,7 @@ class TComponent {
   std::string name_;
   std::vector<std::unique_ptr<TComponent>> owned_;
   std::unique_ptr<ComponentView> view_;
+  bool presented_ = false;  // the factory was asked for a view (it may have given none)
 };
 
 }  // namespace ui

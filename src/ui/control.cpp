@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/application.h"
+
 namespace ui {
 
 void TControl::SetParent(TWinControl* parent) {
@@ -28,9 +30,31 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Changed(Aspect::Bounds);
 }
 
+namespace {
+
+// The control's form, or whatever stands at the top of its parents.
+TControl& TopControl(TControl& control) {
+  TControl* top = &control;
+  while (top->Parent()) top = top->Parent();
+  return *top;
+}
+
+}  // namespace
+
+bool TControl::ViewWanted() const {
+  for (const TWinControl* parent = parent_; parent && parent->Parent(); parent = parent->Parent()) {
+    if (!parent->Visible()) return false;
+  }
+  return true;
+}
+
+// The controls that waited for this one to show get their views before it shows, once its form has
+// a window.
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
+  TControl& top = TopControl(*this);
+  if (visible && top.View()) top.CreateViews(Application->Views());
   if (align_ != TAlign::alNone && parent_) parent_->Realign();
   Changed(Aspect::Visible);
   UpdateShowing();

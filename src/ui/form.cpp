@@ -7,7 +7,14 @@ namespace ui {
 
 TForm::TForm(std::string className) : className_(std::move(className)) { StoreVisible(false); }
 
-platform::WindowId TForm::Handle() const { return window_ ? window_->Handle() : 0; }
+platform::WindowId TForm::Handle() {
+  HandleNeeded();
+  return window_ ? window_->Handle() : 0;
+}
+
+void TForm::HandleNeeded() {
+  if (!window_) CreateViews(Application->Views());
+}
 
 void TForm::SetCaption(std::string caption) {
   caption_ = std::move(caption);
@@ -44,6 +51,7 @@ void TForm::SetAlphaBlendValue(int value) {
 // Showing runs the show event before the window appears, so that it can still place the window.
 void TForm::SetVisible(bool visible) {
   if (visible == Visible()) return;
+  if (visible) HandleNeeded();
   StoreVisible(visible);
   if (visible) {
     UpdateShowing();
@@ -88,7 +96,7 @@ bool TForm::DispatchMessage(TMessage& message) {
 }
 
 void TForm::AfterConstruction() {
-  CreateViews(Application->Views());
+  if (Application->MainForm() == this) HandleNeeded();
   if (OnCreate) Application->Guard([&] { OnCreate(this); });
 }
 

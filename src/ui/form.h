@@ -52,7 +52,10 @@ class TForm : public TWinControl {
 
   // The window class name the platform registers for this form.
   const std::string& ClassName() const { return className_; }
-  platform::WindowId Handle() const;
+  // The form's window, made now if it has none yet.
+  platform::WindowId Handle();
+  // Makes the form's window and its controls' when it has none yet.
+  void HandleNeeded();
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
@@ -83,6 +86,8 @@ class TForm : public TWinControl {
   // Raises "Cannot make a visible window modal" when the form is visible already.
   void ShowModal();
   void BringToFront() { Changed(Aspect::ZOrder); }
+  // Paints now what waits to be painted.
+  void Update() { Changed(Aspect::Painting); }
   // A close request, as from the close box: the close query, the close event, and for the main
   // form the quit request.
   void Close();
@@ -100,7 +105,8 @@ class TForm : public TWinControl {
   // What a message method does to pass a message on: the platform's handling takes it.
   static void DefaultHandler(TMessage& message) { message.passedOn = true; }
 
-  // Called by the application once the form's components exist.
+  // Called by the application once the form's components exist. The main form's window is made
+  // then; another form's when it shows or its window is asked for, or when the application runs.
   void AfterConstruction();
 
  protected:

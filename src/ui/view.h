@@ -43,6 +43,7 @@ enum class Aspect {
   ActivePage,
   AlphaBlend,
   ZOrder,
+  Painting,
   Items,
   ItemIndex,
 };

@@ -76,9 +76,10 @@ TEST_F(VocabularyTablesUnopened, TheOpenErrorIsShownOnceAndTheWindowKeepsItsFirs
 
   // The default settings would give the direct-typing layout: 60 pixels, the candidates hidden.
   EXPECT_GT(Height(WindowRectangle(window)), 60);
-  // The candidate panel shows its first page: the two lists of the speech-selection page.
+  // The candidate panel shows its first page: the two lists of the speech-selection page. The
+  // other page's lists get their windows when that page first shows.
   const auto lists = DescendantsOfClass(window, L"ListBox");
-  ASSERT_EQ(lists.size(), 4u);
+  ASSERT_EQ(lists.size(), 2u);
   EXPECT_EQ(std::count_if(lists.begin(), lists.end(), [](HWND list) { return IsWindowVisible(list) != FALSE; }), 2);
   EXPECT_TRUE(MessageBoxesOf(program.ProcessId()).empty()) << "another box once the window shows";
 }

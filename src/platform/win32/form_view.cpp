@@ -81,6 +81,9 @@ void FormView::Changed(ui::Aspect aspect) {
     case ui::Aspect::ZOrder:
       SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
       break;
+    case ui::Aspect::Painting:
+      UpdateWindow(window);
+      break;
     case ui::Aspect::AlphaBlend:
       ApplyAlphaBlend();
       break;

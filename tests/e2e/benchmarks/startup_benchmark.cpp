@@ -1,6 +1,7 @@
 // Start to visible window under Wine: each program given on the command line is started several
 // times, and the time from its start to a visible window of class TFmain captioned Vocamira2009 is
-// taken; the median of each is printed. It measures, it asserts nothing.
+// taken; the median and the fastest of each are printed. The programs take turns, so that a busy
+// spell of the machine weighs on each alike. It measures, it asserts nothing.
 #include <windows.h>
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int Repetitions = 5;
+constexpr int Repetitions = 9;
 
 HWND VisibleMainWindow() {
   HWND window = FindWindowW(L"TFmain", L"Vocamira2009");
@@ -45,14 +46,16 @@ double TimeToVisibleWindow(const std::wstring& program) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  std::printf("%-40s %12s\n", "program", "median ms");
+  std::vector<std::vector<double>> times(argc);
+  for (int r = 0; r < Repetitions; ++r) {
+    for (int i = 1; i < argc; ++i) times[i].push_back(TimeToVisibleWindow(argv[i]));
+  }
+  std::printf("%-40s %12s %12s\n", "program", "median ms", "fastest ms");
   for (int i = 1; i < argc; ++i) {
-    std::vector<double> times;
-    for (int r = 0; r < Repetitions; ++r) times.push_back(TimeToVisibleWindow(argv[i]));
-    std::sort(times.begin(), times.end());
+    std::sort(times[i].begin(), times[i].end());
     std::wstring name = argv[i];
     name = name.substr(name.find_last_of(L"\\/") + 1);
-    std::printf("%-40ls %12.1f\n", name.c_str(), times[Repetitions / 2]);
+    std::printf("%-40ls %12.1f %12.1f\n", name.c_str(), times[i][Repetitions / 2], times[i][0]);
   }
   return 0;
 }
