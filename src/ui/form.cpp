@@ -96,7 +96,6 @@ bool TForm::DispatchMessage(TMessage& message) {
 }
 
 void TForm::AfterConstruction() {
-  if (Application->MainForm() == this) HandleNeeded();
   if (OnCreate) Application->Guard([&] { OnCreate(this); });
 }
 

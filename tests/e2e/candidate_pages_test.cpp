@@ -44,8 +44,10 @@ class CandidatePages : public FirstRun {
   }
   // The page's controls of that class, in the order of the form: list boxes 1 to 4, combo boxes
   // 1, 3 and 4.
+  // The index-th control of the class on screen: a page not shown yet has no windows.
   HWND Control(const wchar_t* className, std::size_t index) const {
     std::vector<HWND> controls = DescendantsOfClass(mainWindow_, className);
+    std::erase_if(controls, [](HWND control) { return !IsWindowVisible(control); });
     return index < controls.size() ? controls[index] : nullptr;
   }
   static std::vector<std::wstring> ListItems(HWND list, UINT countMessage, UINT textMessage) {
@@ -108,17 +110,17 @@ TEST_F(CandidatePages, ADoubleClickedHomophoneIsTypedIntoTheUserWindow) {
 TEST_F(CandidatePages, TheMouseSelectionPageShowsTheLetterAAndItsSyllablesAtItsFirstShowing) {
   Start(std::string(kSelecting) + "Tshow=TabSheet2\r\n");
   if (HasFatalFailure()) return;
-  HWND letter = Control(L"ComboBox", 1);
-  HWND syllable = Control(L"ComboBox", 2);
+  HWND letter = Control(L"ComboBox", 0);
+  HWND syllable = Control(L"ComboBox", 1);
   ASSERT_NE(syllable, nullptr);
 
   EXPECT_TRUE(WaitUntil([&] { return WindowText(letter) == L"A"; }));
   EXPECT_EQ(WindowText(syllable), L"ai");
   EXPECT_EQ(ListItems(syllable, CB_GETCOUNT, CB_GETLBTEXT), (std::vector<std::wstring>{L"a", L"ai", L"an"}));
   EXPECT_EQ(ListItems(letter, CB_GETCOUNT, CB_GETLBTEXT).size(), 23u);
-  EXPECT_EQ(ListItems(Control(L"ListBox", 2), LB_GETCOUNT, LB_GETTEXT),
+  EXPECT_EQ(ListItems(Control(L"ListBox", 0), LB_GETCOUNT, LB_GETTEXT),
             (std::vector<std::wstring>{L"啊", L"爱", L"安"}));
-  EXPECT_EQ(ListItems(Control(L"ListBox", 3), LB_GETCOUNT, LB_GETTEXT), std::vector<std::wstring>{L"啊呀"});
+  EXPECT_EQ(ListItems(Control(L"ListBox", 1), LB_GETCOUNT, LB_GETTEXT), std::vector<std::wstring>{L"啊呀"});
   EXPECT_EQ(StoredPage(), "TabSheet2");
 }
 
@@ -134,7 +136,7 @@ TEST_F(CandidatePages, PickingTheSecondTabStoresItsName) {
   LeftClickAt({r.left + Width(r) * 3 / 4, r.top + 9});
 
   EXPECT_TRUE(WaitUntil([&] { return StoredPage() == "TabSheet2"; }));
-  EXPECT_TRUE(WaitUntil([&] { return WindowText(Control(L"ComboBox", 1)) == L"A"; }));
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(Control(L"ComboBox", 0)) == L"A"; }));
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ class ViewCreationTest : public ::testing::Test {
 };
 
 TEST_F(ViewCreationTest, AControlOnAPageNotPickedGetsItsViewWhenThePageShows) {
+  main->Show();
   EXPECT_EQ(backend.presented, std::vector<std::string>{"first"});
   main->pages->SelectTab(main->second);
   main->pages->SelectTab(main->first);
@@ -82,14 +83,15 @@ TEST_F(ViewCreationTest, AnotherFormGetsItsViewsWhenItShowsAndAHiddenPanelsContr
   other->panel->SetVisible(false);
   other->Show();
   EXPECT_EQ(sim.desktop.WindowsOfClass("TOther").size(), 1u);
-  EXPECT_EQ(backend.presented, std::vector<std::string>{"first"});
+  EXPECT_TRUE(backend.presented.empty());
   other->panel->SetVisible(true);
-  EXPECT_EQ(backend.presented, (std::vector<std::string>{"first", "first"}));
+  EXPECT_EQ(backend.presented, std::vector<std::string>{"first"});
 }
 
-TEST_F(ViewCreationTest, TheOtherFormsWindowsAreMadeHiddenOnceTheMainOneShowsAndBeforeTheLoopRuns) {
-  EXPECT_NE(main->Handle(), 0u);
+TEST_F(ViewCreationTest, TheWindowsAreMadeAtTheRunTheMainOneShownAndTheOthersHidden) {
+  EXPECT_TRUE(sim.desktop.WindowsOfClass("TPaged").empty());
   EXPECT_TRUE(sim.desktop.WindowsOfClass("TOther").empty());
+  EXPECT_TRUE(backend.presented.empty());
   bool looped = false;
   backend.whileRunning = [&] {
     looped = true;
