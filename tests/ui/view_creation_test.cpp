@@ -12,8 +12,8 @@ namespace {
 // The simulated backend, noting each list box it is asked to present.
 class ListBoxNotingBackend : public sim::SimBackend {
  public:
-  using SimBackend::SimBackend;
   using SimBackend::MakeView;
+  using SimBackend::SimBackend;
   std::unique_ptr<ComponentView> MakeView(TListBox& listBox) override {
     presented.push_back(listBox.Name());
     return nullptr;
