@@ -28,20 +28,6 @@ using UniquePen = Unique<HPEN, &DeleteObject>;
 using UniqueMemoryDC = Unique<HDC, &DeleteDC>;
 using UniqueIdList = Unique<LPITEMIDLIST, &CoTaskMemFree>;
 
-// A window's device context, released to that window.
-class WindowDC {
- public:
-  explicit WindowDC(HWND window) : window_(window), dc_(GetDC(window)) {}
-  ~WindowDC() { ReleaseDC(window_, dc_); }
-  WindowDC(const WindowDC&) = delete;
-  WindowDC& operator=(const WindowDC&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HWND window_;
-  HDC dc_;
-};
-
 // An object selected into a device context until the end of the scope.
 class Selection {
  public:

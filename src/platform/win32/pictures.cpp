@@ -76,15 +76,24 @@ void DrawTraining(Canvas& canvas) {
   canvas.Line({4, 7}, {10, 7}, White);
 }
 
-UniqueBitmap ScreenBitmap(int size) {
-  WindowDC screen(nullptr);
-  return UniqueBitmap(CreateCompatibleBitmap(screen.Get(), size, size));
+// A bitmap that holds its own pixels: drawing it needs no device context of the screen, which is
+// slow to get (under Wine each one waits on the display).
+UniqueBitmap ColourBitmap(int size) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = size;
+  info.bmiHeader.biHeight = size;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* pixels = nullptr;
+  return UniqueBitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
 }
 
 }  // namespace
 
 UniqueBitmap DrawToolImage(int index) {
-  UniqueBitmap image = ScreenBitmap(Canvas::Grid);
+  UniqueBitmap image = ColourBitmap(Canvas::Grid);
   Canvas canvas(image.get(), Canvas::Grid);
   canvas.Fill(ImageBackground);
   if (Painter painter = PainterOf(index)) painter(canvas);
@@ -92,7 +101,7 @@ UniqueBitmap DrawToolImage(int index) {
 }
 
 UniqueBitmap DrawGlyph(std::string_view name) {
-  UniqueBitmap image = ScreenBitmap(Canvas::Grid);
+  UniqueBitmap image = ColourBitmap(Canvas::Grid);
   Canvas canvas(image.get(), Canvas::Grid);
   canvas.Fill(ImageBackground);
   if (name == "Microphone") DrawMicrophone(canvas, false);
@@ -101,7 +110,7 @@ UniqueBitmap DrawGlyph(std::string_view name) {
 }
 
 UniqueIcon DrawProgramIcon(int size) {
-  UniqueBitmap colour = ScreenBitmap(size);
+  UniqueBitmap colour = ColourBitmap(size);
   UniqueBitmap mask(CreateBitmap(size, size, 1, 1, nullptr));
   {
     Canvas colourCanvas(colour.get(), size);
