@@ -15,10 +15,12 @@ bool NamesProcess(std::string_view exeFile, std::string_view name) {
   return text::EqualsIgnoreAsciiCase(fileName, name) || text::EqualsIgnoreAsciiCase(exeFile, name);
 }
 
-bool IsProcessRunning(std::string_view name) {
+bool IsAnyProcessRunning(std::initializer_list<std::string_view> names) {
   auto processes = Os().processes.Snapshot();
-  return std::any_of(processes.begin(), processes.end(),
-                     [&](const platform::ProcessEntry& p) { return NamesProcess(p.exeFile, name); });
+  return std::any_of(processes.begin(), processes.end(), [&](const platform::ProcessEntry& p) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](std::string_view name) { return NamesProcess(p.exeFile, name); });
+  });
 }
 
 void KillProcessByName(std::string_view name) {
@@ -29,7 +31,7 @@ void KillProcessByName(std::string_view name) {
 
 // Starts the companion from the program's folder unless it, or the program Qem, already runs.
 void TFmain::StartCompanion() {
-  if (IsProcessRunning("Qem.exe") || IsProcessRunning(CompanionExe)) return;
+  if (IsAnyProcessRunning({"Qem.exe", CompanionExe})) return;
   std::string path = ExecutableFolder() + CompanionExe;
   if (Os().files.FileExists(path)) Os().processes.Start(path);
 }

@@ -8,7 +8,7 @@ constexpr UINT_PTR TimerId = 1;
 }  // namespace
 
 TimerView::TimerView(ui::TTimer& timer, WindowClasses& classes)
-    : timer_(timer), window_(classes, HiddenWindowShape(), *this) {
+    : timer_(timer), window_(classes, MessageWindowShape(), *this) {
   Restart();
 }
 

@@ -10,6 +10,7 @@ MessageHandler* HandlerOf(HWND window) {
 }  // namespace
 
 WindowShape HiddenWindowShape() { return {L"Vocamira2009Hidden", L"", WS_POPUP, 0, {}, nullptr}; }
+WindowShape MessageWindowShape() { return {L"Vocamira2009Hidden", L"", 0, 0, {}, HWND_MESSAGE}; }
 
 Window::Window(WindowClasses& classes, const WindowShape& shape, MessageHandler& handler) {
   classes.Use(shape.className);

@@ -28,6 +28,9 @@ struct WindowShape {
 // The shape of a window that is never shown: it takes the messages of a view that has nothing on
 // the screen. Its caption stays empty, so that no search for the user's captioned windows finds it.
 WindowShape HiddenWindowShape();
+// The shape of a window only for messages: it costs less than a hidden one, but receives no
+// broadcasts and can never come to the front.
+WindowShape MessageWindowShape();
 
 class Window {
  public:
