@@ -33,7 +33,8 @@ const std::string* PlainTable::Find(std::string_view key, std::size_t column) co
 
 PlainTable ReadPlainTable(std::string_view database, std::string_view name) {
   PlainTable table;
-  while (!database.empty() && NextLine(database) != "table " + std::string(name)) {
+  const std::string header = "table " + std::string(name);
+  while (!database.empty() && NextLine(database) != header) {
   }
   NextLine(database);
   while (!database.empty() && !database.starts_with("table ")) {
