@@ -42,7 +42,7 @@ TControl& TopControl(TControl& control) {
 }  // namespace
 
 bool TControl::ViewWanted() const {
-  for (const TWinControl* parent = parent_; parent && parent->Parent(); parent = parent->Parent()) {
+  for (const TWinControl* parent = parent_; parent; parent = parent->Parent()) {
     if (!parent->Visible()) return false;
   }
   return true;

@@ -63,7 +63,7 @@ class TControl : public TComponent {
  protected:
   void StoreVisible(bool visible) { visible_ = visible; }
   // As the class library makes a control's window only when it is first needed: a control inside a
-  // hidden control (a page not picked, a panel not shown) gets its view when that control shows.
+  // hidden form or control (a page not picked, a panel not shown) gets its view when that shows.
   bool ViewWanted() const override;
   virtual bool ParentShowing() const;
   virtual void ShowingChanged() {}

@@ -48,12 +48,13 @@ void TForm::SetAlphaBlendValue(int value) {
   Changed(Aspect::AlphaBlend);
 }
 
-// Showing runs the show event before the window appears, so that it can still place the window.
+// Showing makes the windows still missing, the form's and its controls', then runs the show event
+// before the window appears, so that the event can still place the window.
 void TForm::SetVisible(bool visible) {
   if (visible == Visible()) return;
-  if (visible) HandleNeeded();
   StoreVisible(visible);
   if (visible) {
+    CreateViews(Application->Views());
     UpdateShowing();
     Changed(Aspect::Visible);
   } else {
@@ -96,6 +97,7 @@ bool TForm::DispatchMessage(TMessage& message) {
 }
 
 void TForm::AfterConstruction() {
+  if (Application->MainForm() == this) HandleNeeded();
   if (OnCreate) Application->Guard([&] { OnCreate(this); });
 }
 

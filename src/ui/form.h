@@ -105,9 +105,9 @@ class TForm : public TWinControl {
   // What a message method does to pass a message on: the platform's handling takes it.
   static void DefaultHandler(TMessage& message) { message.passedOn = true; }
 
-  // Called by the application once the form's components exist. As in the class library, the
-  // window is made when the form first shows or its window is asked for; the application makes
-  // the remaining forms' windows once the main form shows.
+  // Called by the application once the form's components exist. The main form's window is made
+  // then, before the creation event; another form's when it shows or its window is asked for, or
+  // once the main form shows. The controls' windows wait until the form first shows.
   void AfterConstruction();
 
  protected:

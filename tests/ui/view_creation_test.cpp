@@ -78,6 +78,15 @@ TEST_F(ViewCreationTest, AControlOnAPageNotPickedGetsItsViewWhenThePageShows) {
   EXPECT_EQ(backend.presented, (std::vector<std::string>{"first", "second"}));
 }
 
+TEST_F(ViewCreationTest, APagePickedWhileItsFormIsHiddenGetsItsViewsWhenTheFormShows) {
+  main->Show();
+  main->Hide();
+  main->pages->SelectTab(main->second);
+  EXPECT_EQ(backend.presented, std::vector<std::string>{"first"});
+  main->Show();
+  EXPECT_EQ(backend.presented, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(ViewCreationTest, AnotherFormGetsItsViewsWhenItShowsAndAHiddenPanelsControlsWhenThePanelShows) {
   EXPECT_TRUE(sim.desktop.WindowsOfClass("TOther").empty());
   other->panel->SetVisible(false);
@@ -88,8 +97,9 @@ TEST_F(ViewCreationTest, AnotherFormGetsItsViewsWhenItShowsAndAHiddenPanelsContr
   EXPECT_EQ(backend.presented, std::vector<std::string>{"first"});
 }
 
-TEST_F(ViewCreationTest, TheWindowsAreMadeAtTheRunTheMainOneShownAndTheOthersHidden) {
-  EXPECT_TRUE(sim.desktop.WindowsOfClass("TPaged").empty());
+TEST_F(ViewCreationTest, TheMainFormsWindowIsMadeAtOnceItsControlsWhenItShowsAndTheOtherFormsAtTheRun) {
+  ASSERT_EQ(sim.desktop.WindowsOfClass("TPaged").size(), 1u);
+  EXPECT_FALSE(sim.desktop.Window(sim.desktop.WindowsOfClass("TPaged")[0])->visible);
   EXPECT_TRUE(sim.desktop.WindowsOfClass("TOther").empty());
   EXPECT_TRUE(backend.presented.empty());
   bool looped = false;
@@ -98,7 +108,7 @@ TEST_F(ViewCreationTest, TheWindowsAreMadeAtTheRunTheMainOneShownAndTheOthersHid
     EXPECT_TRUE(sim.desktop.Window(main->Handle())->visible);
     ASSERT_EQ(sim.desktop.WindowsOfClass("TOther").size(), 1u);
     EXPECT_FALSE(sim.desktop.Window(sim.desktop.WindowsOfClass("TOther")[0])->visible);
-    EXPECT_EQ(backend.presented, (std::vector<std::string>{"first", "first"}));
+    EXPECT_EQ(backend.presented, std::vector<std::string>{"first"});
   };
   application.Run();
   EXPECT_TRUE(looped);
