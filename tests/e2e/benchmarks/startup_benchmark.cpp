@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int Repetitions = 9;
+constexpr int Repetitions = 15;
 
 HWND VisibleMainWindow() {
   HWND window = FindWindowW(L"TFmain", L"Vocamira2009");
