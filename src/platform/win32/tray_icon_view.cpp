@@ -7,7 +7,6 @@ namespace win32 {
 namespace {
 
 constexpr UINT IconMessageId = WM_APP + 1;
-constexpr UINT ShowIconMessageId = WM_APP + 2;
 constexpr UINT IconId = 1;
 
 DWORD BalloonIcon(ui::TBalloonFlags flags) {
@@ -30,7 +29,7 @@ Win32TrayIconView::Win32TrayIconView(ui::TTrayIcon& icon, WindowClasses& classes
       picture_(picture),
       taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")),
       window_(classes, HiddenWindowShape(), *this) {
-  PostMessageW(window_.Handle(), ShowIconMessageId, 0, 0);
+  ShowVisibility();
 }
 
 Win32TrayIconView::~Win32TrayIconView() { Remove(); }
@@ -80,7 +79,6 @@ void Win32TrayIconView::Changed(ui::Aspect aspect) {
 }
 
 void Win32TrayIconView::ShowBalloon() {
-  ShowVisibility();
   NOTIFYICONDATAW data = Data(NIF_INFO);
   CopyWide(data.szInfo, icon_.BalloonHint());
   CopyWide(data.szInfoTitle, icon_.BalloonTitle());
@@ -111,10 +109,6 @@ void Win32TrayIconView::IconMessage(UINT mouseMessage) {
 LRESULT Win32TrayIconView::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == IconMessageId) {
     IconMessage(LOWORD(lParam));
-    return 0;
-  }
-  if (message == ShowIconMessageId) {
-    ShowVisibility();
     return 0;
   }
   if (message == taskbarCreated_) {

@@ -1,7 +1,6 @@
 #pragma once
 // The view of a tray icon: a notification-area icon, with the icon's clicks on a hidden window of
-// its own. The shell is slow to take a new icon, so the icon is added once the message loop runs,
-// after the program's window has shown; a balloon asked for before then adds it at once.
+// its own.
 #include "platform/win32/window.h"
 #include "ui/tray_icon.h"
 
