@@ -63,8 +63,12 @@ void FormView::Changed(ui::Aspect aspect) {
   HWND window = window_.Handle();
   switch (aspect) {
     case ui::Aspect::Bounds:
-      SetWindowPos(window, nullptr, form_.Left(), form_.Top(), form_.Width(), form_.Height(),
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      // A hidden window takes the form's bounds when it shows: every move of a top-level window
+      // waits on the display, and start-up moves the hidden main window several times.
+      if (IsWindowVisible(window))
+        PlaceWindow();
+      else
+        boundsPending_ = true;
       break;
     case ui::Aspect::Visible:
       if (form_.Visible())
@@ -95,7 +99,14 @@ void FormView::Changed(ui::Aspect aspect) {
 void FormView::Show() {
   if (!shownBefore_ && Centred(form_.Position())) Centre(form_);
   shownBefore_ = true;
+  if (boundsPending_) PlaceWindow();
   ShowWindow(window_.Handle(), SW_SHOW);
+}
+
+void FormView::PlaceWindow() {
+  boundsPending_ = false;
+  SetWindowPos(window_.Handle(), nullptr, form_.Left(), form_.Top(), form_.Width(), form_.Height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormView::ApplyAlphaBlend() {

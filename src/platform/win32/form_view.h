@@ -23,6 +23,7 @@ class FormView : public ui::WindowView, public ControlWindow, public MessageHand
 
  private:
   void Show();
+  void PlaceWindow();
   void ApplyAlphaBlend();
   bool PassToForm(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   void TakeBounds(HWND window);
@@ -30,6 +31,7 @@ class FormView : public ui::WindowView, public ControlWindow, public MessageHand
   ui::TForm& form_;
   UniqueFont font_;
   bool shownBefore_ = false;
+  bool boundsPending_ = false;  // the form moved while its window was hidden
   Window window_;
   ControlAttachment attachment_;
 };
