@@ -15,4 +15,20 @@ COLORREF ColourOf(ui::TColor colour) {
   return static_cast<COLORREF>(colour);
 }
 
+OwnLook::OwnLook(const ui::TFont& font, ui::TColor background)
+    : font_(MakeFont(font)),
+      text_(font.color),
+      background_(background),
+      brush_(CreateSolidBrush(ColourOf(background))) {}
+
+void OwnLook::UseFontIn(HWND window) const {
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+}
+
+HBRUSH OwnLook::Colours(HDC dc) const {
+  SetTextColor(dc, ColourOf(text_));
+  SetBkColor(dc, ColourOf(background_));
+  return brush_.get();
+}
+
 }  // namespace win32

@@ -1,6 +1,5 @@
 #include "platform/win32/memo_view.h"
 
-#include "platform/win32/gdi_styles.h"
 #include "platform/win32/wide.h"
 
 namespace win32 {
@@ -22,18 +21,11 @@ DWORD MemoStyle(const ui::TMemo& memo) {
 
 MemoView::MemoView(ui::TMemo& memo)
     : memo_(memo),
-      font_(MakeFont(memo.Font())),
-      background_(CreateSolidBrush(ColourOf(memo.Color()))),
+      look_(memo.Font(), memo.Color()),
       window_(MakeChildControl(L"EDIT", MemoStyle(memo), memo, WS_EX_CLIENTEDGE)),
       attachment_(window_.get(), *this) {
-  SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  look_.UseFontIn(window_.get());
   SetWindowTextW(window_.get(), Wide(memo.Text()).c_str());
-}
-
-HBRUSH MemoView::Colours(HDC dc) {
-  SetTextColor(dc, ColourOf(memo_.Font().color));
-  SetBkColor(dc, ColourOf(memo_.Color()));
-  return background_.get();
 }
 
 }  // namespace win32

@@ -1,7 +1,7 @@
 #pragma once
 // The view of a static text: a STATIC control in the text's own font and colours.
 #include "platform/win32/control_window.h"
-#include "platform/win32/handles.h"
+#include "platform/win32/gdi_styles.h"
 #include "ui/standard_controls.h"
 
 namespace win32 {
@@ -13,12 +13,11 @@ class StaticTextView : public ui::ComponentView, public ControlWindow {
   void Changed(ui::Aspect aspect) override { SyncChildWindow(window_.get(), text_, aspect); }
   HWND WindowHandle() const override { return window_.get(); }
   ui::TControl& Control() const override { return text_; }
-  HBRUSH Colours(HDC dc) override;
+  HBRUSH Colours(HDC dc) override { return look_.Colours(dc); }
 
  private:
   ui::TStaticText& text_;
-  UniqueFont font_;
-  UniqueBrush background_;
+  OwnLook look_;
   UniqueWindow window_;
   ControlAttachment attachment_;
 };
