@@ -144,12 +144,12 @@ void TFmain::MakeSpeechSelectionPage() {
   TabSheet1->SetCaption("语音选字");
   TabSheet1->SetPageControl(PageControl1);
   TabSheet1->OnShow = Handler(this, &TFmain::TabSheet1Show);
-  Label1 = AddLabel("Label1", TabSheet1, 4, 5, 52, 13, "识别汉字:");
+  Label1 = AddCaptioned<ui::TLabel>("Label1", TabSheet1, 4, 5, 52, 13, "识别汉字:");
   ComboBox1 = AddCandidateControl<ui::TComboBox>("ComboBox1", TabSheet1, 62, 0, 69, 21, "已识别的汉字,双击发送.");
   ComboBox1->OnChange = Handler(this, &TFmain::ComboBox1Change);
   ComboBox1->OnDblClick = Handler(this, &TFmain::ComboBox1DblClick);
-  Label2 = AddLabel("Label2", TabSheet1, 4, 25, 28, 13, "同音:");
-  Label7 = AddLabel("Label7", TabSheet1, 56, 25, 28, 13, "词组:");
+  Label2 = AddCaptioned<ui::TLabel>("Label2", TabSheet1, 4, 25, 28, 13, "同音:");
+  Label7 = AddCaptioned<ui::TLabel>("Label7", TabSheet1, 56, 25, 28, 13, "词组:");
   ListBox1 = AddCandidateControl<ui::TListBox>("ListBox1", TabSheet1, 3, 39, 47, 71, "单击选中,双击发送.");
   ListBox1->OnClick = Handler(this, &TFmain::ListBox1Click);
   ListBox1->OnDblClick = Handler(this, &TFmain::ListBox1DblClick);
@@ -163,8 +163,8 @@ void TFmain::MakeMouseSelectionPage() {
   TabSheet2->SetCaption("鼠标选字");
   TabSheet2->SetPageControl(PageControl1);
   TabSheet2->OnShow = Handler(this, &TFmain::TabSheet2Show);
-  Label5 = AddLabel("Label5", TabSheet2, 7, 0, 48, 13, "首字母：");
-  Label6 = AddLabel("Label6", TabSheet2, 58, 0, 36, 13, "拼音：");
+  Label5 = AddCaptioned<ui::TLabel>("Label5", TabSheet2, 7, 0, 48, 13, "首字母：");
+  Label6 = AddCaptioned<ui::TLabel>("Label6", TabSheet2, 58, 0, 36, 13, "拼音：");
   ComboBox3 = AddCandidateControl<ui::TComboBox>("ComboBox3", TabSheet2, 7, 14, 47, 21, "选择汉字首字母,双击发送.");
   // Initial letters of syllables: no syllable begins with I, U or V.
   for (char letter : std::string_view("ABCDEFGHJKLMNOPQRSTWXYZ")) ComboBox3->Items().Add(std::string(1, letter));
@@ -173,8 +173,8 @@ void TFmain::MakeMouseSelectionPage() {
   ComboBox4 = AddCandidateControl<ui::TComboBox>("ComboBox4", TabSheet2, 58, 14, 72, 21, "选择汉字拼音,双击发送.");
   ComboBox4->OnChange = Handler(this, &TFmain::ComboBox4Change);
   ComboBox4->OnDblClick = Handler(this, &TFmain::ComboBox4DblClick);
-  Label3 = AddLabel("Label3", TabSheet2, 7, 37, 28, 13, "汉字:");
-  Label4 = AddLabel("Label4", TabSheet2, 57, 37, 28, 13, "词组:");
+  Label3 = AddCaptioned<ui::TLabel>("Label3", TabSheet2, 7, 37, 28, 13, "汉字:");
+  Label4 = AddCaptioned<ui::TLabel>("Label4", TabSheet2, 57, 37, 28, 13, "词组:");
   ListBox3 = AddCandidateControl<ui::TListBox>("ListBox3", TabSheet2, 6, 51, 45, 59, "单击选中,双击发送.");
   ListBox3->OnClick = Handler(this, &TFmain::ListBox3Click);
   ListBox3->OnDblClick = Handler(this, &TFmain::ListBox3DblClick);
@@ -182,25 +182,12 @@ void TFmain::MakeMouseSelectionPage() {
   ListBox4->OnDblClick = Handler(this, &TFmain::ListBox4DblClick);
 }
 
-ui::TLabel* TFmain::AddLabel(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
-                             const char* caption) {
-  auto* label = Create<ui::TLabel>();
-  label->SetName(name);
-  label->SetBounds(left, top, width, height);
-  label->SetCaption(caption);
-  label->SetParent(page);
-  return label;
-}
-
 template <class Control>
 Control* TFmain::AddCandidateControl(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
                                      const char* hint) {
-  auto* control = Create<Control>();
-  control->SetName(name);
-  control->SetBounds(left, top, width, height);
+  auto* control = AddControl<Control>(name, page, left, top, width, height);
   control->SetHint(hint);
   control->SetShowHint(true);
-  control->SetParent(page);
   return control;
 }
 

@@ -9,17 +9,6 @@ using ui::Handler;
 
 TFAdd* FAdd = nullptr;
 
-template <class Control>
-Control* TFAdd::AddControl(const char* name, ui::TWinControl* parent, int left, int top, int width, int height,
-                           const char* caption) {
-  auto* control = Create<Control>();
-  control->SetName(name);
-  control->SetBounds(left, top, width, height);
-  control->SetCaption(caption);
-  control->SetParent(parent);
-  return control;
-}
-
 TFAdd::TFAdd() : TForm("TFAdd") {
   SetName("FAdd");
   SetCaption("提高语音识别率");
@@ -29,30 +18,31 @@ TFAdd::TFAdd() : TForm("TFAdd") {
   SetClientSize(282, 272);
   OnCloseQuery = [this](ui::TComponent* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
 
-  GroupBox1 = AddControl<ui::TGroupBox>("GroupBox1", this, 16, 8, 241, 105, "1.麦克风向导");
-  BitMicroPhone = AddControl<ui::TBitBtn>("BitMicroPhone", GroupBox1, 40, 72, 165, 25, "1.识别麦克风");
+  GroupBox1 = AddCaptioned<ui::TGroupBox>("GroupBox1", this, 16, 8, 241, 105, "1.麦克风向导");
+  BitMicroPhone = AddCaptioned<ui::TBitBtn>("BitMicroPhone", GroupBox1, 40, 72, 165, 25, "1.识别麦克风");
   BitMicroPhone->SetGlyph("Microphone");
   BitMicroPhone->OnClick = Handler(this, &TFAdd::BitMicroPhoneClick);
-  StaticText1 = AddControl<ui::TStaticText>("StaticText1", GroupBox1, 9, 16, 184, 17, "首先，请让软件识别您的麦克风。");
+  StaticText1 =
+      AddCaptioned<ui::TStaticText>("StaticText1", GroupBox1, 9, 16, 184, 17, "首先，请让软件识别您的麦克风。");
   StaticText2 =
-      AddControl<ui::TStaticText>("StaticText2", GroupBox1, 9, 32, 232, 17, "建议采用头戴式麦克风，并保持环境安静。");
+      AddCaptioned<ui::TStaticText>("StaticText2", GroupBox1, 9, 32, 232, 17, "建议采用头戴式麦克风，并保持环境安静。");
   StaticText3 =
-      AddControl<ui::TStaticText>("StaticText3", GroupBox1, 9, 49, 232, 17, "每用户必须做一次识别，点下面按钮开始。");
+      AddCaptioned<ui::TStaticText>("StaticText3", GroupBox1, 9, 49, 232, 17, "每用户必须做一次识别，点下面按钮开始。");
 
-  GroupBox2 = AddControl<ui::TGroupBox>("GroupBox2", this, 16, 119, 241, 105, "2.语音训练向导");
-  BitTraing = AddControl<ui::TBitBtn>("BitTraing", GroupBox2, 40, 72, 165, 25, "2.语音训练向导");
+  GroupBox2 = AddCaptioned<ui::TGroupBox>("GroupBox2", this, 16, 119, 241, 105, "2.语音训练向导");
+  BitTraing = AddCaptioned<ui::TBitBtn>("BitTraing", GroupBox2, 40, 72, 165, 25, "2.语音训练向导");
   BitTraing->SetGlyph("Training");
   BitTraing->OnClick = Handler(this, &TFAdd::BitTraingClick);
   StaticText4 =
-      AddControl<ui::TStaticText>("StaticText4", GroupBox2, 9, 16, 220, 17, "麦克风训练完毕，请开始进行语音训练。");
+      AddCaptioned<ui::TStaticText>("StaticText4", GroupBox2, 9, 16, 220, 17, "麦克风训练完毕，请开始进行语音训练。");
   StaticText5 =
-      AddControl<ui::TStaticText>("StaticText5", GroupBox2, 9, 32, 232, 17, "请用自然平和的语调，训练所有示例文章。");
+      AddCaptioned<ui::TStaticText>("StaticText5", GroupBox2, 9, 32, 232, 17, "请用自然平和的语调，训练所有示例文章。");
   StaticText6 =
-      AddControl<ui::TStaticText>("StaticText6", GroupBox2, 9, 49, 241, 17, "请做完所有的四篇训练,才能保证识别率。");
+      AddCaptioned<ui::TStaticText>("StaticText6", GroupBox2, 9, 49, 241, 17, "请做完所有的四篇训练,才能保证识别率。");
   StaticText6->SetFont({.name = "Tahoma", .height = -11, .bold = true, .color = ui::clRed});
   StaticText6->SetColor(ui::clRed);
 
-  Button1 = AddControl<ui::TButton>("Button1", this, 93, 236, 75, 25, "关闭(&C)");
+  Button1 = AddCaptioned<ui::TButton>("Button1", this, 93, 236, 75, 25, "关闭(&C)");
   Button1->SetDefault(true);
   Button1->SetCancel(true);
   Button1->OnClick = Handler(this, &TFAdd::Button1Click);

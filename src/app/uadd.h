@@ -26,11 +26,6 @@ class TFAdd : public ui::TForm {
   void BitTraingClick(ui::TComponent* Sender);
   void Button1Click(ui::TComponent* Sender);
   void FormCloseQuery(ui::TComponent* Sender, bool& CanClose);
-
- private:
-  template <class Control>
-  Control* AddControl(const char* name, ui::TWinControl* parent, int left, int top, int width, int height,
-                      const char* caption);
 };
 
 extern TFAdd* FAdd;

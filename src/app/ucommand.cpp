@@ -7,20 +7,6 @@ namespace vocamira {
 
 TFCommand* FCommand = nullptr;
 
-namespace {
-
-template <class Control>
-Control* AddControl(ui::TForm& form, const char* name, ui::TWinControl* parent, int left, int top, int width,
-                    int height) {
-  auto* control = form.Create<Control>();
-  control->SetName(name);
-  control->SetBounds(left, top, width, height);
-  control->SetParent(parent);
-  return control;
-}
-
-}  // namespace
-
 TFCommand::TFCommand() : TForm("TFCommand") {
   SetName("FCommand");
   SetCaption("命令列表[请详细查看] - 关闭此窗口后开始接受命令");
@@ -29,13 +15,13 @@ TFCommand::TFCommand() : TForm("TFCommand") {
   SetPosition(ui::TPosition::poDesktopCenter);
   SetClientSize(381, 430);
 
-  Panel1 = AddControl<ui::TPanel>(*this, "Panel1", this, 0, 389, 381, 41);
+  Panel1 = AddControl<ui::TPanel>("Panel1", this, 0, 389, 381, 41);
   Panel1->SetAlign(ui::TAlign::alBottom);
-  Button1 = AddControl<ui::TButton>(*this, "Button1", Panel1, 144, 6, 75, 25);
+  Button1 = AddControl<ui::TButton>("Button1", Panel1, 144, 6, 75, 25);
   Button1->SetCaption("关闭(&C)");
   Button1->OnClick = ui::Handler(this, &TFCommand::Button1Click);
 
-  Memo1 = AddControl<ui::TMemo>(*this, "Memo1", this, 9, 0, 372, 389);
+  Memo1 = AddControl<ui::TMemo>("Memo1", this, 9, 0, 372, 389);
   Memo1->SetAlign(ui::TAlign::alClient);
   Memo1->SetColor(ui::clWhite);
   Memo1->SetFont({.name = "Tahoma", .height = -12, .color = ui::clBlue});
@@ -44,7 +30,7 @@ TFCommand::TFCommand() : TForm("TFCommand") {
   Memo1->Lines().Assign(CommandListLines());
 
   // A white margin left of the text.
-  Panel2 = AddControl<ui::TPanel>(*this, "Panel2", this, 0, 0, 9, 389);
+  Panel2 = AddControl<ui::TPanel>("Panel2", this, 0, 0, 9, 389);
   Panel2->SetAlign(ui::TAlign::alLeft);
   Panel2->SetColor(ui::clWhite);
   Panel2->SetBevelOuter(ui::TBevelCut::bvNone);

@@ -276,8 +276,6 @@ class TFmain : public ui::TForm {
   void ShowWordsOfSelection(const ui::TListBox& source, ui::TListBox& target);
   void MakeSpeechSelectionPage();
   void MakeMouseSelectionPage();
-  ui::TLabel* AddLabel(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
-                       const char* caption);
   template <class Control>
   Control* AddCandidateControl(const char* name, ui::TTabSheet* page, int left, int top, int width, int height,
                                const char* hint);

@@ -111,6 +111,23 @@ class TForm : public TWinControl {
   void AfterConstruction();
 
  protected:
+  // A control the form owns, named, at those bounds inside `parent`.
+  template <class Control>
+  Control* AddControl(const char* name, TWinControl* parent, int left, int top, int width, int height) {
+    auto* control = Create<Control>();
+    control->SetName(name);
+    control->SetBounds(left, top, width, height);
+    control->SetParent(parent);
+    return control;
+  }
+  // The same, with its caption.
+  template <class Control>
+  Control* AddCaptioned(const char* name, TWinControl* parent, int left, int top, int width, int height,
+                        const char* caption) {
+    auto* control = AddControl<Control>(name, parent, left, top, width, height);
+    control->SetCaption(caption);
+    return control;
+  }
   // The window is hidden, then the destroy event runs inside the default error display.
   void BeforeDestruction() override;
   bool ParentShowing() const override { return true; }
