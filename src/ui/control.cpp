@@ -30,16 +30,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Changed(Aspect::Bounds);
 }
 
-namespace {
-
-// The control's form, or whatever stands at the top of its parents.
-TControl& TopControl(TControl& control) {
-  TControl* top = &control;
+const TControl& TControl::TopControl() const {
+  const TControl* top = this;
   while (top->Parent()) top = top->Parent();
   return *top;
 }
-
-}  // namespace
 
 bool TControl::ViewWanted() const {
   for (const TWinControl* parent = parent_; parent; parent = parent->Parent()) {
@@ -53,7 +48,7 @@ bool TControl::ViewWanted() const {
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
-  TControl& top = TopControl(*this);
+  TControl& top = TopControl();
   if (visible && top.View()) top.CreateViews(Application->Views());
   if (align_ != TAlign::alNone && parent_) parent_->Realign();
   Changed(Aspect::Visible);

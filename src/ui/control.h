@@ -2,6 +2,7 @@
 // TControl and TWinControl: visible parts of a form with bounds, visibility, hints and a popup
 // menu, laid out by their alignment inside their parent.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/component.h"
@@ -19,6 +20,9 @@ class TControl : public TComponent {
  public:
   TWinControl* Parent() const { return parent_; }
   void SetParent(TWinControl* parent);
+  // The control's form, or whatever stands at the top of its parents.
+  const TControl& TopControl() const;
+  TControl& TopControl() { return const_cast<TControl&>(std::as_const(*this).TopControl()); }
 
   int Left() const { return left_; }
   int Top() const { return top_; }

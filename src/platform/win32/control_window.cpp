@@ -1,18 +1,11 @@
 #include "platform/win32/control_window.h"
 
 #include "platform/win32/form_view.h"
-#include "platform/win32/wide.h"
 
 namespace win32 {
 namespace {
 
 constexpr wchar_t ViewProperty[] = L"Vocamira2009.ControlWindow";
-
-const ui::TControl& TopControl(const ui::TControl& control) {
-  const ui::TControl* top = &control;
-  while (top->Parent()) top = top->Parent();
-  return *top;
-}
 
 }  // namespace
 
@@ -30,7 +23,7 @@ HWND ParentHandle(const ui::TControl& control) {
 }
 
 HFONT FormFont(const ui::TControl& control) {
-  auto* form = dynamic_cast<FormView*>(TopControl(control).View());
+  auto* form = dynamic_cast<FormView*>(control.TopControl().View());
   return form ? form->Font() : nullptr;
 }
 
@@ -45,12 +38,13 @@ DWORD ChildStyle(const ui::TControl& control) {
   return style;
 }
 
-UniqueWindow MakeChildControl(const wchar_t* className, DWORD style, const ui::TControl& control, DWORD exStyle) {
+UniqueWindow MakeChildControl(const wchar_t* className, DWORD style, const ui::TControl& control, DWORD exStyle,
+                              HFONT font) {
   RECT r = BoundsOf(control);
   HWND window = CreateWindowExW(ChildExStyle | exStyle, className, nullptr, ChildStyle(control) | style, r.left, r.top,
                                 r.right - r.left, r.bottom - r.top, ParentHandle(control), nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont(control)), FALSE);
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font : FormFont(control)), FALSE);
   return UniqueWindow(window);
 }
 

@@ -2,12 +2,10 @@
 // Views whose control has a window of its own. Such a window is found again from its handle,
 // so that its parent can pass on what the window reports: commands, notifications and the
 // requests for a context menu.
-#include <optional>
 
 #include "platform/win32/handles.h"
 #include "platform/win32/windows_api.h"
 #include "ui/control.h"
-#include "ui/graphics.h"
 
 namespace win32 {
 
@@ -49,8 +47,9 @@ HFONT FormFont(const ui::TControl& control);
 RECT BoundsOf(const ui::TControl& control);
 
 // A child window of a system control class for the control, in the control's bounds, visibility
-// and state, using its form's font.
-UniqueWindow MakeChildControl(const wchar_t* className, DWORD style, const ui::TControl& control, DWORD exStyle = 0);
+// and state, using that font or else its form's.
+UniqueWindow MakeChildControl(const wchar_t* className, DWORD style, const ui::TControl& control, DWORD exStyle = 0,
+                              HFONT font = nullptr);
 // The window styles every child window of a control carries.
 DWORD ChildStyle(const ui::TControl& control);
 // A child does not report its destruction to its parent: at the program's end a form's controls go

@@ -21,10 +21,6 @@ OwnLook::OwnLook(const ui::TFont& font, ui::TColor background)
       background_(background),
       brush_(CreateSolidBrush(ColourOf(background))) {}
 
-void OwnLook::UseFontIn(HWND window) const {
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-}
-
 HBRUSH OwnLook::Colours(HDC dc) const {
   SetTextColor(dc, ColourOf(text_));
   SetBkColor(dc, ColourOf(background_));

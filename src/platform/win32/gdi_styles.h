@@ -1,7 +1,7 @@
 #pragma once
 // The class library's fonts and colours as the system's drawing objects take them.
 #include "platform/win32/handles.h"
-#include "ui/form.h"
+#include "ui/graphics.h"
 
 namespace win32 {
 
@@ -14,7 +14,7 @@ COLORREF ColourOf(ui::TColor colour);
 class OwnLook {
  public:
   OwnLook(const ui::TFont& font, ui::TColor background);
-  void UseFontIn(HWND window) const;
+  HFONT Font() const { return font_.get(); }
   // Sets the text and background colours in `dc`; the brush that paints the background.
   HBRUSH Colours(HDC dc) const;
 

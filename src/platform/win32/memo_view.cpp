@@ -22,9 +22,8 @@ DWORD MemoStyle(const ui::TMemo& memo) {
 MemoView::MemoView(ui::TMemo& memo)
     : memo_(memo),
       look_(memo.Font(), memo.Color()),
-      window_(MakeChildControl(L"EDIT", MemoStyle(memo), memo, WS_EX_CLIENTEDGE)),
+      window_(MakeChildControl(L"EDIT", MemoStyle(memo), memo, WS_EX_CLIENTEDGE, look_.Font())),
       attachment_(window_.get(), *this) {
-  look_.UseFontIn(window_.get());
   SetWindowTextW(window_.get(), Wide(memo.Text()).c_str());
 }
 

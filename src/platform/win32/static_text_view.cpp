@@ -7,9 +7,8 @@ namespace win32 {
 StaticTextView::StaticTextView(ui::TStaticText& text)
     : text_(text),
       look_(text.Font(), text.Color()),
-      window_(MakeChildControl(L"STATIC", SS_LEFT, text)),
+      window_(MakeChildControl(L"STATIC", SS_LEFT, text, 0, look_.Font())),
       attachment_(window_.get(), *this) {
-  look_.UseFontIn(window_.get());
   SetWindowTextW(window_.get(), Wide(text.Caption()).c_str());
 }
 
