@@ -9,17 +9,16 @@
 namespace ui {
 namespace {
 
-// The column's values with their ASCII letters folded, or an empty table when no value changes.
+// The column's values with their ASCII letters folded, or an empty table when no value changes;
+// the copy is made only once a value is found that folding changes.
 platform::TableRows FoldedColumn(const platform::TableRows& table, std::size_t column) {
+  auto folds = [&](std::size_t row) { return text::UpperAscii(table.Cell(row, column)) != table.Cell(row, column); };
+  std::size_t row = 0;
+  while (row < table.RowCount() && !folds(row)) ++row;
+  if (row == table.RowCount()) return {};
   platform::TableRows folded;
   folded.columns.emplace_back();
-  bool changed = false;
-  for (std::size_t row = 0; row < table.RowCount(); ++row) {
-    std::string value = text::UpperAscii(table.Cell(row, column));
-    changed = changed || value != table.Cell(row, column);
-    folded.AddCell(value);
-  }
-  if (!changed) return {};
+  for (row = 0; row < table.RowCount(); ++row) folded.AddCell(text::UpperAscii(table.Cell(row, column)));
   folded.ShrinkToFit();
   return folded;
 }
