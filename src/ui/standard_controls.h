@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ui/control.h"
-#include "ui/form.h"
 #include "ui/graphics.h"
 
 namespace ui {

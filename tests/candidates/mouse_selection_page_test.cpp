@@ -6,7 +6,6 @@ namespace vocamira {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 class MouseSelectionPageTest : public testing::CandidatePageTest {
  protected:

@@ -67,7 +67,6 @@ void SimDesktop::AnimateWindow(platform::WindowId window, unsigned milliseconds,
 }
 
 void SimDesktop::ShowWindow(platform::WindowId window, int command) {
-  showCommands.push_back({window, command});
   effects.Add("show " + ClassOf(window) + " " + std::to_string(command));
   if (SimWindow* found = Window(window)) found->visible = command != platform::SW_HIDE;
 }

@@ -45,10 +45,6 @@ class SimDesktop : public platform::Desktop {
     unsigned milliseconds;
     unsigned flags;
   };
-  struct ShowCommand {
-    platform::WindowId window;
-    int command;
-  };
   struct Redraw {
     platform::WindowId window;
     unsigned flags;
@@ -61,7 +57,6 @@ class SimDesktop : public platform::Desktop {
   int textBufferSize = 0;  // the buffer of the last caption read
   std::vector<platform::Point> cursorMoves;
   std::vector<Animation> animations;
-  std::vector<ShowCommand> showCommands;
   std::vector<Redraw> redraws;
 
   // Foreground and focus: the window in front, the focused window of each thread, the threads
