@@ -90,23 +90,25 @@ UniqueBitmap ColourBitmap(int size) {
   return UniqueBitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
 }
 
-}  // namespace
+void DrawColouredMicrophone(Canvas& canvas) { DrawMicrophone(canvas, false); }
 
-UniqueBitmap DrawToolImage(int index) {
+// A picture of the grid's size on the image background, drawn by the painter when there is one.
+UniqueBitmap DrawPicture(Painter painter) {
   UniqueBitmap image = ColourBitmap(Canvas::Grid);
   Canvas canvas(image.get(), Canvas::Grid);
   canvas.Fill(ImageBackground);
-  if (Painter painter = PainterOf(index)) painter(canvas);
+  if (painter) painter(canvas);
   return image;
 }
 
+}  // namespace
+
+UniqueBitmap DrawToolImage(int index) { return DrawPicture(PainterOf(index)); }
+
 UniqueBitmap DrawGlyph(std::string_view name) {
-  UniqueBitmap image = ColourBitmap(Canvas::Grid);
-  Canvas canvas(image.get(), Canvas::Grid);
-  canvas.Fill(ImageBackground);
-  if (name == "Microphone") DrawMicrophone(canvas, false);
-  if (name == "Training") DrawTraining(canvas);
-  return image;
+  if (name == "Microphone") return DrawPicture(DrawColouredMicrophone);
+  if (name == "Training") return DrawPicture(DrawTraining);
+  return DrawPicture(nullptr);
 }
 
 UniqueIcon DrawProgramIcon(int size) {
