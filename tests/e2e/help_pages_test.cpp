@@ -32,14 +32,6 @@ class HelpPages : public FirstRun {
     helpViewer_.emplace(exe_.parent_path() / "hh.exe", ReadFileBytes(HelperProgram(L"help_viewer.exe")).value());
   }
 
-  // The program with its main window shown away from the screen's corner, where its menu opens
-  // clear of the pointer.
-  HWND StartAndPlaceMainWindow(const Program& program) const {
-    HWND mainWindow = WaitForMainWindowOf(program);
-    if (mainWindow && !MoveWindowTo(mainWindow, {300, 200})) return nullptr;
-    return mainWindow;
-  }
-
   std::optional<PlacedFile> helpViewer_;
 };
 
@@ -50,7 +42,7 @@ TEST_F(HelpPages, ItemsOpenTheViewerOnTheirPageOfTheBuiltHelpFileMaximised) {
   ASSERT_TRUE(helpFile) << "no HELP.CHM beside " << shipped->string();
   const PlacedFile placed(exe_.parent_path() / "HELP.CHM", *helpFile);
   const Program program = StartVocamira();
-  HWND mainWindow = StartAndPlaceMainWindow(program);
+  HWND mainWindow = WaitForMainWindowAwayFromCorner(program);
   ASSERT_NE(mainWindow, nullptr);
 
   const std::vector<std::pair<int, std::wstring>> items = {{0, L"1.快速入门"}, {6, L"7.常见问题"}};
@@ -70,7 +62,7 @@ TEST_F(HelpPages, ItemsOpenTheViewerOnTheirPageOfTheBuiltHelpFileMaximised) {
 
 TEST_F(HelpPages, WithoutTheHelpFileAnItemSaysSoAndStartsNothing) {
   const Program program = StartVocamira();
-  HWND mainWindow = StartAndPlaceMainWindow(program);
+  HWND mainWindow = WaitForMainWindowAwayFromCorner(program);
   ASSERT_NE(mainWindow, nullptr);
 
   ASSERT_TRUE(ChooseFromPopupSubmenu(mainWindow, kHelpMenuBelowFirst, 1));

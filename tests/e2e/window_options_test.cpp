@@ -25,13 +25,6 @@ constexpr int kStartupMenu = 17;       // 启动运行选项
 
 class WindowOptions : public FirstRun {
  protected:
-  // The program's window, moved away from the screen's corner so that its menu opens beside the
-  // pointer.
-  HWND ShowMainWindow(const Program& program) {
-    HWND window = WaitForMainWindowOf(program);
-    if (window && !MoveWindowTo(window, {300, 200})) return nullptr;
-    return window;
-  }
   static bool Layered(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }
   static int Alpha(HWND window) {
     BYTE alpha = 0;
@@ -47,7 +40,7 @@ class WindowOptions : public FirstRun {
 
 TEST_F(WindowOptions, DraggingTheFreeSurfaceMovesTheWindowByThePointersTravel) {
   const Program program = StartVocamira();
-  HWND window = ShowMainWindow(program);
+  HWND window = WaitForMainWindowAwayFromCorner(program);
   ASSERT_NE(window, nullptr);
   const RECT before = WindowRectangle(window);
 
@@ -73,7 +66,7 @@ TEST_F(WindowOptions, DraggingTheFreeSurfaceMovesTheWindowByThePointersTravel) {
 TEST_F(WindowOptions, ATransparencyItemMakesTheWindowLayeredAndARestartAppliesItAgain) {
   {
     const Program program = StartVocamira();
-    HWND window = ShowMainWindow(program);
+    HWND window = WaitForMainWindowAwayFromCorner(program);
     ASSERT_NE(window, nullptr);
     ASSERT_FALSE(Layered(window));
 
@@ -85,7 +78,7 @@ TEST_F(WindowOptions, ATransparencyItemMakesTheWindowLayeredAndARestartAppliesIt
     CloseAndWait(program, window);
   }
   const Program program = StartVocamira();
-  HWND window = ShowMainWindow(program);
+  HWND window = WaitForMainWindowAwayFromCorner(program);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(WaitUntil([&] { return Layered(window) && Alpha(window) == 100; }))
       << "layered " << Layered(window) << ", alpha " << Alpha(window);
@@ -112,7 +105,7 @@ class StartupShortcut : public WindowOptions {
 
 TEST_F(StartupShortcut, SwitchingOnWritesAShortcutToTheProgramAndSwitchingOffRemovesIt) {
   const Program program = StartVocamira();
-  HWND window = ShowMainWindow(program);
+  HWND window = WaitForMainWindowAwayFromCorner(program);
   ASSERT_NE(window, nullptr);
 
   ASSERT_TRUE(ChooseFromPopupSubmenu(window, kStartupMenu, 0));  // 开机自动运行

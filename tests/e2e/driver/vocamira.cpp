@@ -9,6 +9,12 @@ HWND WaitForMainWindowOf(const Program& program) {
   return WaitForWindowOf(program.ProcessId(), L"TFmain", L"Vocamira2009");
 }
 
+HWND WaitForMainWindowAwayFromCorner(const Program& program) {
+  HWND window = WaitForMainWindowOf(program);
+  if (window && !MoveWindowTo(window, {300, 200})) return nullptr;
+  return window;
+}
+
 void FirstRun::SetUp() {
   if (!build_) GTEST_SKIP() << "this build of Vocamira2009 is not built in this build tree";
   exe_ = *build_;

@@ -16,6 +16,9 @@ namespace e2e {
 // The program's main window, of class TFmain and caption Vocamira2009, once the program shows
 // it; nullptr when it does not.
 HWND WaitForMainWindowOf(const Program& program);
+// The same window moved away from the screen's corner, where its popup menu would open over the
+// pointer; nullptr when it did not show or could not be moved.
+HWND WaitForMainWindowAwayFromCorner(const Program& program);
 
 // The database classes a test's program meets: the stand-in ADO server's, or the Wine prefix's own,
 // which have no Jet provider.
