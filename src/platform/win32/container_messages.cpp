@@ -39,7 +39,7 @@ ui::TPopupMenu* MenuFor(const ui::TControl& control) {
 
 // A context menu asked for from the keyboard has no point; it opens at the pointer.
 POINT MenuPoint(LPARAM lParam) {
-  POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  POINT point = PointOf(lParam);
   if (point.x == -1 && point.y == -1) GetCursorPos(&point);
   return point;
 }

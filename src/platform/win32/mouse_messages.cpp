@@ -42,15 +42,13 @@ bool IsDoubleClick(UINT message) {
   return message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
 }
 
-// Client coordinates are signed: with the mouse captured, a point left of or above the window is
-// negative.
-int PointX(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
-int PointY(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
-
 }  // namespace
 
+POINT PointOf(LPARAM lParam) { return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}; }
+
 void PassMouseMessage(HWND window, ui::TControl& control, UINT message, WPARAM wParam, LPARAM lParam) {
-  int x = PointX(lParam), y = PointY(lParam);
+  POINT point = PointOf(lParam);
+  int x = point.x, y = point.y;
   if (std::optional<ui::TMouseButton> button = PressedButton(message)) {
     // The window keeps the mouse while the left button is held, so a drag that outruns it goes on.
     if (*button == ui::TMouseButton::mbLeft) SetCapture(window);
