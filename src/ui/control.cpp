@@ -84,6 +84,41 @@ void TWinControl::ShowingChanged() {
   for (TControl* child : controls_) child->UpdateShowing();
 }
 
+bool TWinControl::CanFocus() const {
+  for (const TControl* control = this; control; control = control->Parent()) {
+    if (!control->Visible() || !control->Enabled()) return false;
+  }
+  return true;
+}
+
+namespace {
+
+void AddInTabOrder(const TWinControl& parent, std::vector<TWinControl*>& order) {
+  for (TControl* child : parent.Controls()) {
+    if (auto* control = dynamic_cast<TWinControl*>(child)) {
+      order.push_back(control);
+      AddInTabOrder(*control, order);
+    }
+  }
+}
+
+}  // namespace
+
+// As the class library's forms do: from the control after the current one, round to the current
+// one itself; a current control that is not inside starts the search at the first.
+TWinControl* TWinControl::FindNextControl(const TWinControl* current, bool forward) const {
+  std::vector<TWinControl*> order;
+  AddInTabOrder(*this, order);
+  if (!forward) std::reverse(order.begin(), order.end());
+  auto at = std::find(order.begin(), order.end(), current);
+  std::size_t start = at == order.end() ? 0 : static_cast<std::size_t>(at - order.begin()) + 1;
+  for (std::size_t step = 0; step < order.size(); ++step) {
+    TWinControl* control = order[(start + step) % order.size()];
+    if (control->TabStop() && control->CanFocus()) return control;
+  }
+  return nullptr;
+}
+
 void TWinControl::Realign() {
   if (realigning_) return;
   realigning_ = true;

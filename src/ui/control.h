@@ -96,6 +96,16 @@ class TWinControl : public TControl {
   // Places the aligned children inside the client area, in the order they were added.
   void Realign();
 
+  // Whether Tab stops at the control; the controls the user works with say yes.
+  virtual bool TabStop() const { return false; }
+  // The control and every parent above it are visible and enabled.
+  bool CanFocus() const;
+  // The control that Tab (`forward`) or Shift+Tab moves the focus to from `current`: the next
+  // tab stop inside this control that can take the focus, in tab order, after the last one
+  // the first again. Tab order is the order in which the controls were put into their
+  // parents, a parent before its children. Null when there is none.
+  TWinControl* FindNextControl(const TWinControl* current, bool forward) const;
+
  protected:
   void ShowingChanged() override;
 

@@ -5,9 +5,9 @@
 namespace ui {
 
 TListBox::TListBox() {
-  items_.OnChange = [this] {
+  items_.OnChange = [this](Aspect aspect) {
     itemIndex_ = -1;
-    Changed(Aspect::Items);
+    Changed(aspect);
   };
 }
 
@@ -26,7 +26,7 @@ void TListBox::DblClick() {
 }
 
 TComboBox::TComboBox() {
-  items_.OnChange = [this] { Changed(Aspect::Items); };
+  items_.OnChange = [this](Aspect aspect) { Changed(aspect); };
 }
 
 void TComboBox::SetText(std::string text) {

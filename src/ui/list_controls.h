@@ -11,6 +11,7 @@ namespace ui {
 class TListBox : public TWinControl {
  public:
   TListBox();
+  bool TabStop() const override { return true; }
   TStrings& Items() { return items_; }
   const TStrings& Items() const { return items_; }
   // -1 when no item is selected; every change of the items leaves none selected.
@@ -34,6 +35,7 @@ class TListBox : public TWinControl {
 class TComboBox : public TWinControl {
  public:
   TComboBox();
+  bool TabStop() const override { return true; }
   TStrings& Items() { return items_; }
   const TStrings& Items() const { return items_; }
   const std::string& Text() const { return text_; }

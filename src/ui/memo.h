@@ -13,6 +13,7 @@ enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 class TMemo : public TWinControl {
  public:
+  bool TabStop() const override { return true; }
   TColor Color() const { return color_; }
   void SetColor(TColor color) { color_ = color; }
   const TFont& Font() const { return font_; }

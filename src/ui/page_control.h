@@ -34,6 +34,7 @@ class TTabSheet : public TWinControl {
 
 class TPageControl : public TWinControl {
  public:
+  bool TabStop() const override { return true; }
   const std::vector<TTabSheet*>& Pages() const { return pages_; }
   TTabSheet* ActivePage() const { return activePage_; }
   void SetActivePage(TTabSheet* page);

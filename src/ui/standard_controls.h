@@ -40,6 +40,7 @@ class TStaticText : public TWinControl {
 
 class TButton : public TWinControl {
  public:
+  bool TabStop() const override { return true; }
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption) { caption_ = std::move(caption); }
   // Enter presses the default button of the form, Esc its cancel button.

@@ -64,7 +64,7 @@ const std::string& TStrings::Strings(int index) const {
 
 void TStrings::Add(std::string item) {
   items_.push_back(std::move(item));
-  Changed();
+  Changed(Aspect::ItemsAdded);
 }
 
 void TStrings::AddStrings(const TStrings& other) {
@@ -72,19 +72,19 @@ void TStrings::AddStrings(const TStrings& other) {
   std::size_t count = other.items_.size();
   items_.reserve(items_.size() + count);
   for (std::size_t i = 0; i < count; ++i) items_.push_back(other.items_[i]);
-  Changed();
+  Changed(Aspect::ItemsAdded);
 }
 
 void TStrings::Clear() {
   items_.clear();
-  Changed();
+  Changed(Aspect::Items);
 }
 
 void TStrings::SetCommaText(std::string_view value) { Assign(CommaListItems(value)); }
 
 void TStrings::Assign(std::vector<std::string> items) {
   items_ = std::move(items);
-  Changed();
+  Changed(Aspect::Items);
 }
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/view.h"
+
 namespace ui {
 
 class TStrings {
@@ -22,12 +24,14 @@ class TStrings {
   void SetCommaText(std::string_view value);
   void Assign(std::vector<std::string> items);
 
-  // Called after every change, so that the owning control's view can follow.
-  std::function<void()> OnChange;
+  // Called after every change with what changed: Aspect::ItemsAdded when items were appended and
+  // the earlier ones stand as they were, else Aspect::Items; so that the owning control's view can
+  // follow without redoing what it shows already.
+  std::function<void(Aspect)> OnChange;
 
  private:
-  void Changed() const {
-    if (OnChange) OnChange();
+  void Changed(Aspect aspect) const {
+    if (OnChange) OnChange(aspect);
   }
   std::vector<std::string> items_;
 };

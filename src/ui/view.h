@@ -44,7 +44,8 @@ enum class Aspect {
   AlphaBlend,
   ZOrder,
   Painting,
-  Items,
+  Items,       // the list's items were replaced
+  ItemsAdded,  // items were appended to the list, the earlier ones left as they were
   ItemIndex,
 };
 

@@ -19,9 +19,11 @@
 #include "driver/input.h"
 #include "driver/message_log.h"
 #include "driver/program.h"
+#include "driver/text.h"
 #include "driver/user_window.h"
 #include "driver/vocamira.h"
 #include "driver/wait.h"
+#include "driver/x_input.h"
 
 namespace e2e {
 namespace {
@@ -67,6 +69,16 @@ class CandidatePages : public FirstRun {
     POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
     ClientToScreen(list, &middle);
     return middle;
+  }
+  // A point inside a combo box's text field, clear of its arrow.
+  static POINT FieldPoint(HWND comboBox) {
+    const RECT r = WindowRectangle(comboBox);
+    return {r.left + 12, (r.top + r.bottom) / 2};
+  }
+  // The user clicks into the recognised-text box; true once its field has the focus.
+  bool ClickIntoRecognisedText() const {
+    HWND text = Control(L"ComboBox", 0);
+    return XClickAt(FieldPoint(text)) && WaitUntil([&] { return GetParent(FocusOf(mainWindow_)) == text; });
   }
   std::optional<std::string> StoredPage() const {
     std::optional<std::string> text = Settings();
@@ -117,7 +129,9 @@ TEST_F(CandidatePages, TheMouseSelectionPageShowsTheLetterAAndItsSyllablesAtItsF
   EXPECT_TRUE(WaitUntil([&] { return WindowText(letter) == L"A"; }));
   EXPECT_EQ(WindowText(syllable), L"ai");
   EXPECT_EQ(ListItems(syllable, CB_GETCOUNT, CB_GETLBTEXT), (std::vector<std::wstring>{L"a", L"ai", L"an"}));
-  EXPECT_EQ(ListItems(letter, CB_GETCOUNT, CB_GETLBTEXT).size(), 23u);
+  EXPECT_EQ(ListItems(letter, CB_GETCOUNT, CB_GETLBTEXT),
+            (std::vector<std::wstring>{L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"H", L"J", L"K", L"L", L"M",
+                                       L"N", L"O", L"P", L"Q", L"R", L"S", L"T", L"W", L"X", L"Y", L"Z"}));
   EXPECT_EQ(ListItems(Control(L"ListBox", 0), LB_GETCOUNT, LB_GETTEXT),
             (std::vector<std::wstring>{L"啊", L"爱", L"安"}));
   EXPECT_EQ(ListItems(Control(L"ListBox", 1), LB_GETCOUNT, LB_GETTEXT), std::vector<std::wstring>{L"啊呀"});
@@ -137,6 +151,66 @@ TEST_F(CandidatePages, PickingTheSecondTabStoresItsName) {
 
   EXPECT_TRUE(WaitUntil([&] { return StoredPage() == "TabSheet2"; }));
   EXPECT_TRUE(WaitUntil([&] { return WindowText(Control(L"ComboBox", 0)) == L"A"; }));
+}
+
+TEST_F(CandidatePages, TypedCharactersStayInTheRecognisedTextInTheOrderTyped) {
+  Start(kSelecting);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(ClickIntoRecognisedText()) << "the recognised-text box did not take the focus";
+
+  ASSERT_TRUE(XType(L"中国ab"));
+  HWND text = Control(L"ComboBox", 0);
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(text) == L"中国ab"; })) << Utf8(WindowText(text));
+  // Each change looked up the first character and appended its homophones to the list.
+  const std::vector<std::wstring> homophones{L"中", L"钟", L"终", L"忠"};
+  std::vector<std::wstring> appended;
+  for (int change = 0; change < 4; ++change) appended.insert(appended.end(), homophones.begin(), homophones.end());
+  EXPECT_EQ(ListItems(text, CB_GETCOUNT, CB_GETLBTEXT), appended);
+  EXPECT_EQ(ListItems(Control(L"ListBox", 0), LB_GETCOUNT, LB_GETTEXT), homophones);
+}
+
+TEST_F(CandidatePages, AnEntryPickedFromTheRecognisedTextsListShowsInItsField) {
+  companion_.emplace(exe_);
+  Start(kSelecting);
+  if (HasFatalFailure()) return;
+  HWND text = Control(L"ComboBox", 0);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(SendRecognisedText(companion_->Path(), L"中国"), companion::kAnswered0);
+  ASSERT_TRUE(WaitUntil([&] { return WindowText(text) == L"中国"; }));
+
+  // The arrow at the box's right end drops the list: 中, 国, then the homophones of 中.
+  const RECT r = WindowRectangle(text);
+  ASSERT_TRUE(XClickAt({r.right - 8, (r.top + r.bottom) / 2}));
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(text, CB_GETDROPPEDSTATE, 0, 0) != 0; })) << "the list did not drop";
+  HWND list = WaitForWindowOf(vocamira_->ProcessId(), L"ComboLBox", std::nullopt);
+  ASSERT_NE(list, nullptr);
+  RECT item{};
+  SendMessageW(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+  POINT second{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  ClientToScreen(list, &second);
+  ASSERT_TRUE(XClickAt(second));
+
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(text) == L"国"; })) << Utf8(WindowText(text));
+  EXPECT_EQ(ListItems(Control(L"ListBox", 0), LB_GETCOUNT, LB_GETTEXT),
+            (std::vector<std::wstring>{L"国", L"过", L"果"}));
+  EXPECT_EQ(ListItems(Control(L"ListBox", 1), LB_GETCOUNT, LB_GETTEXT), (std::vector<std::wstring>{L"国家", L"国王"}));
+  EXPECT_EQ(ListItems(text, CB_GETCOUNT, CB_GETLBTEXT),
+            (std::vector<std::wstring>{L"中", L"国", L"中", L"钟", L"终", L"忠", L"国", L"过", L"果"}));
+}
+
+TEST_F(CandidatePages, TabMovesTheFocusFromTheRecognisedTextToTheHomophonesThenTheWords) {
+  Start(kSelecting);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(ClickIntoRecognisedText()) << "the recognised-text box did not take the focus";
+  HWND homophones = Control(L"ListBox", 0);
+  HWND words = Control(L"ListBox", 1);
+
+  ASSERT_TRUE(XPressKeys("Tab"));
+  EXPECT_TRUE(WaitUntil([&] { return FocusOf(mainWindow_) == homophones; }));
+  ASSERT_TRUE(XPressKeys("Tab"));
+  EXPECT_TRUE(WaitUntil([&] { return FocusOf(mainWindow_) == words; }));
+  ASSERT_TRUE(XPressKeys("shift+Tab"));
+  EXPECT_TRUE(WaitUntil([&] { return FocusOf(mainWindow_) == homophones; }));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "driver/text.h"
 #include "driver/vocamira.h"
 #include "driver/wait.h"
+#include "driver/x_input.h"
 
 namespace e2e {
 namespace {
@@ -101,6 +102,17 @@ TEST_F(CommandList, SwitchingOnShowsTheOneListModallyAndTheCardShowsItAgain) {
   PostMessageW(list, WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_TRUE(WaitUntilHidden(list));
   EXPECT_EQ(TopLevelWindowsOfClass(L"TFCommand"), std::vector<HWND>{list});
+}
+
+TEST_F(CommandList, AltCClosesIt) {
+  ASSERT_TRUE(ChooseFromPopupMenu(mainWindow_, kReferenceCardItem));
+  HWND list = WaitForCommandListOf(*vocamira_);
+  ASSERT_NE(list, nullptr) << "no command list";
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == list; }));
+
+  ASSERT_TRUE(XPressKeys("alt+c"));
+  EXPECT_TRUE(WaitUntilHidden(list));
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(mainWindow_) != FALSE; }));
 }
 
 using CommandListWhileDictating = Dictation;

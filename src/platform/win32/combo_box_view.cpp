@@ -41,7 +41,7 @@ ComboBoxView::ComboBoxView(ui::TComboBox& comboBox)
       doubleClicks_(EditOf(window_.get()), comboBox),
       hint_(comboBox) {
   Place();
-  ShowItems();
+  ShowItems(ui::Aspect::Items);
   hint_.Cover(window_.get());
   hint_.Cover(doubleClicks_.Edit());
 }
@@ -53,11 +53,17 @@ void ComboBoxView::Place() {
   MoveWindow(window_.get(), comboBox_.Left(), comboBox_.Top(), comboBox_.Width(), height, TRUE);
 }
 
-// Emptying the list empties the edit field too, so the text is shown again after the items.
-void ComboBoxView::ShowItems() {
+// Appending leaves the field alone, and keeps the list's selection, from which the control takes
+// the field's text at the end of a pick. Emptying the list empties the field too, so the text, the
+// caret and the selection are put back after the items.
+void ComboBoxView::ShowItems(ui::Aspect aspect) {
   ProgramChange change(programChange_);
-  FillItems(window_.get(), CB_RESETCONTENT, CB_ADDSTRING, comboBox_.Items());
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(window_.get(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (!ShowListChange(window_.get(), ComboBoxMessages, comboBox_.Items(), aspect)) return;
   ShowText();
+  SendMessageW(window_.get(), CB_SETEDITSEL, 0, MAKELPARAM(start, end));
 }
 
 // The text the user just typed is the model's already: setting it again would move the caret.
@@ -79,7 +85,8 @@ void ComboBoxView::Changed(ui::Aspect aspect) {
       Place();
       break;
     case ui::Aspect::Items:
-      ShowItems();
+    case ui::Aspect::ItemsAdded:
+      ShowItems(aspect);
       break;
     case ui::Aspect::Caption:
       ShowText();

@@ -1,7 +1,8 @@
 #pragma once
 // The view of a combo box: a system drop-down combo box with an edit field, its items in the
 // model's order and its text the model's. The user's typing and picking of an item change the
-// model's text; a double-click in the edit field is the model's.
+// model's text; a double-click in the edit field is the model's. A change of the list leaves the
+// field as the user left it: its text, caret and selection.
 #include "platform/win32/control_hint.h"
 #include "platform/win32/control_window.h"
 #include "ui/list_controls.h"
@@ -35,7 +36,7 @@ class ComboBoxView : public ui::ComponentView, public ControlWindow {
 
  private:
   void Place();
-  void ShowItems();
+  void ShowItems(ui::Aspect aspect);
   void ShowText();
   std::string WindowText() const;
 

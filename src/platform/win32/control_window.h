@@ -55,6 +55,8 @@ DWORD ChildStyle(const ui::TControl& control);
 // A child does not report its destruction to its parent: at the program's end a form's controls go
 // after the form's own part of the model.
 constexpr DWORD ChildExStyle = WS_EX_NOPARENTNOTIFY;
+// A child that holds controls: Windows' dialog keys (Tab, Alt with a button's letter) look inside it.
+constexpr DWORD ContainerExStyle = ChildExStyle | WS_EX_CONTROLPARENT;
 
 // Brings a child window up to date with its control's bounds, visibility or enabled state.
 void SyncChildWindow(HWND window, const ui::TControl& control, ui::Aspect aspect);

@@ -20,24 +20,60 @@ ui::TButton* FindButton(const ui::TWinControl& parent, bool enter) {
   return nullptr;
 }
 
+ui::TWinControl* FormOf(HWND focus) {
+  ControlWindow* top = ControlWindowOf(GetAncestor(focus, GA_ROOT));
+  return top ? dynamic_cast<ui::TWinControl*>(&top->Control()) : nullptr;
+}
+
 ui::TButton* ButtonFor(HWND focus, bool enter) {
   ControlWindow* focused = ControlWindowOf(focus);
   if (auto* button = focused ? dynamic_cast<ui::TButton*>(&focused->Control()) : nullptr; button && enter) {
     return button;
   }
-  ControlWindow* top = ControlWindowOf(GetAncestor(focus, GA_ROOT));
-  auto* form = top ? dynamic_cast<ui::TWinControl*>(&top->Control()) : nullptr;
+  ui::TWinControl* form = FormOf(focus);
   return form ? FindButton(*form, enter) : nullptr;
+}
+
+bool PressDialogButton(HWND focus, bool enter) {
+  ui::TButton* button = ButtonFor(focus, enter);
+  if (!button) return false;
+  button->Click();
+  return true;
+}
+
+// The control whose window holds the focus: a combo box's edit field is the combo box's.
+const ui::TWinControl* FocusedControl(HWND focus) {
+  for (HWND window = focus; window; window = GetParent(window)) {
+    if (ControlWindow* view = ControlWindowOf(window)) return dynamic_cast<const ui::TWinControl*>(&view->Control());
+  }
+  return nullptr;
+}
+
+bool IsDown(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
+bool MoveFocus(HWND focus, bool forward) {
+  ui::TWinControl* form = FormOf(focus);
+  if (!form) return false;
+  ui::TWinControl* next = form->FindNextControl(FocusedControl(focus), forward);
+  auto* view = next ? dynamic_cast<ControlWindow*>(next->View()) : nullptr;
+  if (view) SetFocus(view->WindowHandle());
+  return true;
 }
 
 }  // namespace
 
-bool PressDialogButton(const MSG& message) {
-  if (message.message != WM_KEYDOWN || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE)) return false;
-  ui::TButton* button = ButtonFor(message.hwnd, message.wParam == VK_RETURN);
-  if (!button) return false;
-  button->Click();
-  return true;
+// Ctrl+Tab and Alt+Tab are not the form's.
+bool HandleDialogKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN) return false;
+  switch (message.wParam) {
+    case VK_TAB:
+      return !IsDown(VK_CONTROL) && !IsDown(VK_MENU) && MoveFocus(message.hwnd, !IsDown(VK_SHIFT));
+    case VK_RETURN:
+    case VK_ESCAPE:
+      return PressDialogButton(message.hwnd, message.wParam == VK_RETURN);
+    default:
+      return false;
+  }
 }
 
 }  // namespace win32

@@ -7,7 +7,7 @@ namespace win32 {
 namespace {
 
 WindowShape ShapeOf(const ui::TGroupBox& groupBox) {
-  return {L"TGroupBox",          L"", ChildStyle(groupBox) | WS_CLIPCHILDREN, ChildExStyle, BoundsOf(groupBox),
+  return {L"TGroupBox",          L"", ChildStyle(groupBox) | WS_CLIPCHILDREN, ContainerExStyle, BoundsOf(groupBox),
           ParentHandle(groupBox)};
 }
 

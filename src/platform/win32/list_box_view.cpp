@@ -15,13 +15,13 @@ ListBoxView::ListBoxView(ui::TListBox& listBox)
       window_(MakeChildControl(L"LISTBOX", ListBoxStyle, listBox, WS_EX_CLIENTEDGE)),
       attachment_(window_.get(), *this),
       hint_(listBox) {
-  ShowItems();
+  ShowItems(ui::Aspect::Items);
   hint_.Cover(window_.get());
 }
 
-void ListBoxView::ShowItems() {
+void ListBoxView::ShowItems(ui::Aspect aspect) {
   ProgramChange change(programChange_);
-  FillItems(window_.get(), LB_RESETCONTENT, LB_ADDSTRING, listBox_.Items());
+  ShowListChange(window_.get(), ListBoxMessages, listBox_.Items(), aspect);
   ShowItemIndex();
 }
 
@@ -33,7 +33,8 @@ void ListBoxView::ShowItemIndex() {
 void ListBoxView::Changed(ui::Aspect aspect) {
   switch (aspect) {
     case ui::Aspect::Items:
-      ShowItems();
+    case ui::Aspect::ItemsAdded:
+      ShowItems(aspect);
       break;
     case ui::Aspect::ItemIndex:
       ShowItemIndex();

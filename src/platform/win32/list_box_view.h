@@ -17,7 +17,7 @@ class ListBoxView : public ui::ComponentView, public ControlWindow {
   void Command(WORD code, WORD id) override;
 
  private:
-  void ShowItems();
+  void ShowItems(ui::Aspect aspect);
   void ShowItemIndex();
 
   ui::TListBox& listBox_;

@@ -4,11 +4,18 @@
 
 namespace win32 {
 
-void FillItems(HWND window, UINT resetMessage, UINT addMessage, const ui::TStrings& items) {
-  SendMessageW(window, resetMessage, 0, 0);
-  for (const std::string& item : items.Items()) {
-    SendMessageW(window, addMessage, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+bool ShowListChange(HWND window, const ListMessages& messages, const ui::TStrings& items, ui::Aspect aspect) {
+  const std::vector<std::string>& all = items.Items();
+  auto shown = static_cast<std::size_t>(SendMessageW(window, messages.count, 0, 0));
+  bool refill = aspect != ui::Aspect::ItemsAdded || shown > all.size();
+  if (refill) {
+    SendMessageW(window, messages.reset, 0, 0);
+    shown = 0;
   }
+  for (std::size_t i = shown; i < all.size(); ++i) {
+    SendMessageW(window, messages.add, 0, reinterpret_cast<LPARAM>(Wide(all[i]).c_str()));
+  }
+  return refill;
 }
 
 }  // namespace win32

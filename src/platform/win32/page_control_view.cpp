@@ -27,7 +27,7 @@ void SetTabText(HWND window, int index, const std::string& caption, UINT message
 
 PageControlView::PageControlView(ui::TPageControl& pageControl)
     : pageControl_(pageControl),
-      window_(MakeChildControl(WC_TABCONTROLW, TabStyle(pageControl), pageControl)),
+      window_(MakeChildControl(WC_TABCONTROLW, TabStyle(pageControl), pageControl, WS_EX_CONTROLPARENT)),
       attachment_(window_.get(), *this) {
   AddTabs();
   SelectActiveTab();

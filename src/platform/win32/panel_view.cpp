@@ -42,7 +42,7 @@ UINT EdgeFlags(ui::TBevelKind kind) {
 }
 
 WindowShape ShapeOf(const ui::TPanel& panel) {
-  return {L"TPanel", L"", ChildStyle(panel) | WS_CLIPCHILDREN, ChildExStyle, BoundsOf(panel), ParentHandle(panel)};
+  return {L"TPanel", L"", ChildStyle(panel) | WS_CLIPCHILDREN, ContainerExStyle, BoundsOf(panel), ParentHandle(panel)};
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ WindowShape ShapeOf(const ui::TTabSheet& page, const PageControlView& pageContro
   return {L"TTabSheet",
           L"",
           ChildStyle(page) | WS_CLIPCHILDREN,
-          ChildExStyle,
+          ContainerExStyle,
           pageControl.DisplayArea(),
           pageControl.WindowHandle()};
 }

@@ -42,7 +42,7 @@ class DisabledWindows {
 void Win32EventLoop::Run() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (PressDialogButton(message)) continue;
+    if (HandleDialogKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -50,9 +50,9 @@ void Win32EventLoop::Run() {
 
 void Win32EventLoop::PostQuit() { PostQuitMessage(0); }
 
-// Keys pass through IsDialogMessage first, so that Tab moves between the form's controls and Alt
-// with a button's letter presses it. Sent messages, such as another program's WM_COPYDATA to a
-// disabled window, are dispatched inside GetMessage as in the outer loop.
+// Keys pass through the form's dialog keys, then IsDialogMessage, so that Alt with a button's letter
+// presses it. Sent messages, such as another program's WM_COPYDATA to a disabled window, are
+// dispatched inside GetMessage as in the outer loop.
 void Win32EventLoop::RunModal(ui::TForm& form) {
   HWND modal = ToHandle(form.Handle());
   DisabledWindows disabled(modal);
@@ -64,7 +64,7 @@ void Win32EventLoop::RunModal(ui::TForm& form) {
       return;
     }
     if (got < 0) return;
-    if (IsDialogMessageW(modal, &message)) continue;
+    if (HandleDialogKey(message) || IsDialogMessageW(modal, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -49,6 +49,9 @@ std::wstring WindowText(HWND window);
 // change is asynchronous, and key events sent before it still reach the old foreground window.
 bool BringToFront(HWND window, std::chrono::milliseconds timeout = kPatience);
 
+// The window that has the keyboard focus in the window's thread; nullptr when none has.
+HWND FocusOf(HWND window);
+
 // Waits until the window's thread is done with what it was handling: a message sent to the
 // window is handled only between two others. False when it does not answer within `timeout`.
 bool WaitForWindowToRespond(HWND window, std::chrono::milliseconds timeout = kPatience);
