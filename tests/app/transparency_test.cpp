@@ -32,7 +32,8 @@ class TransparencyTest : public testing::ProgramTest, public ::testing::WithPara
 
 TEST_P(TransparencyTest, TheItemAppliesItsLevelAndStoresIt) {
   const TransparencyItem& want = GetParam();
-  StoreSettings("[set]\r\nAValue=50\r\n");
+  // Each item starts from another stored level, so that a click that does nothing shows.
+  StoreSettings("[set]\r\nAValue=" + std::to_string((want.level + 50) % 100) + "\r\n");
   RunProgram([&] {
     ui::TMenuItem& item = Item(want.name);
     EXPECT_EQ(item.Caption(), want.caption);

@@ -114,6 +114,9 @@ TEST_F(SpeechSelectionPageTest, AHomophoneWithoutWordsLeavesTheWordsOfTheLastCha
     Fmain->ComboBox1->Type("打");
     Fmain->ListBox1->Select(2);
     EXPECT_THAT(Items(Fmain->ListBox2), ElementsAre("打开", "打印"));
+    // The words table's current row moves on to 白, where a lookup that misses would leave it.
+    Fmain->ListBox3->Items().Assign({"白"});
+    Fmain->ListBox3->Select(0);
     Fmain->ListBox1->Items().Assign({"", "大"});
     Fmain->ListBox1->Select(0);
     EXPECT_THAT(Items(Fmain->ListBox2), ElementsAre("打开", "打印")) << "an empty item does nothing";
