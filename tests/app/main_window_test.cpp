@@ -152,6 +152,26 @@ TEST_F(MainWindowTest, CloseSoftwareOnlyRequestsTheQuitYetTheEndStillStoresThePo
   EXPECT_EQ(sim.desktop.cursor, (platform::Point{500, 400}));
 }
 
+// The destroy event writes the settings and sweeps the tray; by then the window has left the screen,
+// as every form of the class library does before its destroy event.
+TEST_F(MainWindowTest, CloseSoftwareTakesTheWindowOffTheScreenBeforeTheDestroyEventRuns) {
+  AddNotificationArea({900, 740, 960, 768});
+  std::optional<bool> formVisible, windowVisible;
+  RunProgram([&] {
+    ui::TNotifyEvent destroy = Fmain->OnDestroy;
+    Fmain->OnDestroy = [&, destroy](ui::TComponent* sender) {
+      formVisible = Fmain->Visible();
+      windowVisible = MainWindow().visible;
+      destroy(sender);
+    };
+    Fmain->NClose1->Click();
+  });
+  EXPECT_EQ(formVisible, false);
+  EXPECT_EQ(windowVisible, false);
+  EXPECT_EQ(SettingsText(), "[set]\r\ntop=678\r\nleft=868\r\n");
+  EXPECT_EQ(sim.desktop.redraws.size(), 1u);
+}
+
 TEST_F(MainWindowTest, ClosingTheWindowFadesItOutAndThenQuits) {
   RunProgram([&] {
     Fmain->Close();

@@ -50,6 +50,24 @@ TEST_F(AdoTableTest, APartialKeyFindsTheFirstRowInAscendingKeyOrder) {
   EXPECT_EQ(ValueAfter(""), "null key") << "an empty key matches only an empty key";
 }
 
+// The table keeps its values one after the other, so a short key's neighbour in that text is the
+// next row's key in a folded column and the row's own next value in an unfolded one; in each case
+// here that neighbour sorts after the longer key.
+TEST_F(AdoTableTest, AKeyEqualToARowsKeyFindsItBeforeLongerKeysWhateverStandsNextToIt) {
+  struct Case {
+    const char* rows;
+    const char* key;
+    const char* value;
+  };
+  for (const Case& c : {Case{"a\ta\nc\tc\nab\tab\n", "a", "a"}, Case{"abc\tabc\ne\te\nabcd\tabcd\n", "abc", "abc"},
+                        Case{"1\tone\n12\ttwelve\n", "1", "one"}}) {
+    SCOPED_TRACE(c.rows);
+    table->SetActive(false);
+    Open(c.rows);
+    EXPECT_EQ(ValueAfter(c.key), c.value);
+  }
+}
+
 TEST_F(AdoTableTest, AnEmptyKeyFindsNothingWithoutAnEmptyRow) {
   Open("a\ta\nb\tb\n");
   table->Locate("key", "b");
