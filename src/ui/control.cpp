@@ -85,8 +85,9 @@ void TWinControl::ShowingChanged() {
 }
 
 bool TWinControl::CanFocus() const {
+  if (!Showing()) return false;
   for (const TControl* control = this; control; control = control->Parent()) {
-    if (!control->Visible() || !control->Enabled()) return false;
+    if (!control->Enabled()) return false;
   }
   return true;
 }

@@ -25,11 +25,16 @@ ui::TWinControl* FormOf(HWND focus) {
   return top ? dynamic_cast<ui::TWinControl*>(&top->Control()) : nullptr;
 }
 
-ui::TButton* ButtonFor(HWND focus, bool enter) {
-  ControlWindow* focused = ControlWindowOf(focus);
-  if (auto* button = focused ? dynamic_cast<ui::TButton*>(&focused->Control()) : nullptr; button && enter) {
-    return button;
+// The control whose window holds the focus: a combo box's edit field is the combo box's.
+ui::TWinControl* FocusedControl(HWND focus) {
+  for (HWND window = focus; window; window = GetParent(window)) {
+    if (ControlWindow* view = ControlWindowOf(window)) return dynamic_cast<ui::TWinControl*>(&view->Control());
   }
+  return nullptr;
+}
+
+ui::TButton* ButtonFor(HWND focus, bool enter) {
+  if (auto* button = dynamic_cast<ui::TButton*>(FocusedControl(focus)); button && enter) return button;
   ui::TWinControl* form = FormOf(focus);
   return form ? FindButton(*form, enter) : nullptr;
 }
@@ -39,14 +44,6 @@ bool PressDialogButton(HWND focus, bool enter) {
   if (!button) return false;
   button->Click();
   return true;
-}
-
-// The control whose window holds the focus: a combo box's edit field is the combo box's.
-const ui::TWinControl* FocusedControl(HWND focus) {
-  for (HWND window = focus; window; window = GetParent(window)) {
-    if (ControlWindow* view = ControlWindowOf(window)) return dynamic_cast<const ui::TWinControl*>(&view->Control());
-  }
-  return nullptr;
 }
 
 bool IsDown(int virtualKey) { return GetKeyState(virtualKey) < 0; }

@@ -7,7 +7,7 @@ namespace win32 {
 bool ShowListChange(HWND window, const ListMessages& messages, const ui::TStrings& items, ui::Aspect aspect) {
   const std::vector<std::string>& all = items.Items();
   auto shown = static_cast<std::size_t>(SendMessageW(window, messages.count, 0, 0));
-  bool refill = aspect != ui::Aspect::ItemsAdded || shown > all.size();
+  bool refill = aspect != ui::Aspect::ItemsAdded;
   if (refill) {
     SendMessageW(window, messages.reset, 0, 0);
     shown = 0;

@@ -33,9 +33,9 @@ const SharedFolder& Folder() {
 bool RunXdotool(const std::string& arguments) {
   const std::filesystem::path done = Folder().windows / "done";
   std::filesystem::remove(done);
-  std::wstring command = L"Z:\\bin\\sh -c \"LC_ALL=C.UTF-8 xdotool " +
-                         std::wstring(arguments.begin(), arguments.end()) + L"; echo $? > " +
-                         std::wstring(Folder().unix.begin(), Folder().unix.end()) + L"/done\"";
+  const std::string shell =
+      "Z:\\bin\\sh -c \"LC_ALL=C.UTF-8 xdotool " + arguments + "; echo $? > " + Folder().unix + "/done\"";
+  std::wstring command(shell.begin(), shell.end());  // ASCII only: the text goes through a file
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
