@@ -127,8 +127,34 @@ TEST_F(AutorunTest, SwitchingOffDeletesTheShortcutThenSetsTheMarkAndTheSetting) 
   EXPECT_TRUE(sim.shell.comSteps.empty());
 }
 
-// Each failure reaches the default error display and leaves the marks, the setting and OLE as
-// they were.
+// With no Startup folder the shortcut's path would be "\Vocamira2009.lnk", at the root of the current
+// drive, where another program's file of that name may stand.
+const std::string RootShortcut = "C:\\Vocamira2009.lnk";
+
+void TakeStartupFolderAway(sim::SimPlatform& s) {
+  s.shell.folders.erase(platform::CSIDL_STARTUP);
+  s.files.AddFile(RootShortcut, "another program's file");
+}
+
+void GiveStartupFolderNoPath(sim::SimPlatform& s) {
+  s.shell.folders[platform::CSIDL_STARTUP] = {true, false, ""};
+  s.files.AddFile(RootShortcut, "another program's file");
+}
+
+TEST_F(AutorunTest, SwitchingOffWithNoStartupFolderDeletesNothingAndSetsTheMarkAndTheSetting) {
+  StoreSettings("[set]\r\nAutoRun=Yes\r\n");
+  TakeStartupFolderAway(sim);
+  RunProgram([&] {
+    Fmain->NNoAutorun->Click();
+    ExpectChecked(false);
+    EXPECT_EQ(SettingsText(), "[set]\r\nAutoRun=No\r\n");
+  });
+  EXPECT_EQ(ErrorText(), "0 error boxes");
+  EXPECT_EQ(sim.files.Content(RootShortcut), "another program's file");
+}
+
+// Each failure reaches the default error display and leaves the marks, the setting, the disk's
+// files and OLE as they were.
 struct FailureCase {
   const char* name;
   void (*arrange)(sim::SimPlatform&);
@@ -136,7 +162,14 @@ struct FailureCase {
   const char* error;
 };
 
-class AutorunFailureTest : public AutorunTest, public ::testing::WithParamInterface<FailureCase> {};
+class AutorunFailureTest : public AutorunTest, public ::testing::WithParamInterface<FailureCase> {
+ protected:
+  std::vector<std::pair<std::string, std::optional<std::string>>> Files() const {
+    std::vector<std::pair<std::string, std::optional<std::string>>> files;
+    for (const std::string& path : sim.files.Paths()) files.emplace_back(path, sim.files.Content(path));
+    return files;
+  }
+};
 
 TEST_P(AutorunFailureTest, LeavesTheMarksAndTheSettingAsTheyWere) {
   const FailureCase& c = GetParam();
@@ -145,9 +178,11 @@ TEST_P(AutorunFailureTest, LeavesTheMarksAndTheSettingAsTheyWere) {
   if (!c.switchOn) sim.files.AddFile(Shortcut, "a shortcut");
   c.arrange(sim);
   RunProgram([&] {
+    auto files = Files();
     (c.switchOn ? Fmain->NAutorun : Fmain->NNoAutorun)->Click();
     ExpectChecked(!c.switchOn);
     EXPECT_EQ(SettingsText(), stored);
+    EXPECT_EQ(Files(), files);
   });
   EXPECT_EQ(ErrorText(), c.error);
   if (!sim.shell.comSteps.empty()) {
@@ -168,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     s.shell.folders[platform::CSIDL_STARTUP].path = "C:\\Users\\user\\Gone";
                                   },
                                   true, "The system cannot find the path specified."},
+                      FailureCase{"StartupFolderNotLocated", TakeStartupFolderAway, true,
+                                  "The system cannot find the path specified."},
+                      FailureCase{"StartupFolderWithoutPath", GiveStartupFolderNoPath, true,
+                                  "The system cannot find the path specified."},
                       FailureCase{"StartupFolderLocked", [](sim::SimPlatform& s) { s.files.DenyChangesIn(Startup); },
                                   true, "Access is denied."},
                       FailureCase{"ShortcutNotDeleted", [](sim::SimPlatform& s) { s.files.DenyChangesIn(Startup); },

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <set>
+
 #include "support/application_fixture.h"
 #include "ui/exceptions.h"
 
@@ -91,6 +96,129 @@ TEST_F(AdoTableTest, ClosedTablesAndMissingColumnsRaiseWithTheComponentsName) {
   EXPECT_EQ(ErrorOf([&] { table->FieldAsString("词组"); }), "ADOTable1: Field '词组' not found");
   EXPECT_EQ(ErrorOf([&] { table->Locate("汉字", "a"); }), "ADOTable1: Field '汉字' not found");
 }
+
+// Lookups on a table of 1500 keys of code-page-936 text, each checked against a scan of every row:
+// the first row, in ascending byte order of the keys with their ASCII letters folded to upper case,
+// equal keys in row order, whose key begins with the asked one; an empty key finds only an empty
+// key. The keys are drawn from a small pool of characters so that many share their beginnings.
+struct KeyTable {
+  const char* name;
+  bool letters;   // ASCII letters of both cases among the characters, so the column is folded
+  bool emptyKey;  // a row whose key is null
+};
+
+class AdoTableScanTest : public AdoTableTest, public ::testing::WithParamInterface<KeyTable> {
+ protected:
+  static constexpr std::size_t kRows = 1500;
+  static constexpr std::size_t kLongestKey = 4;  // characters
+
+  // GB2312 characters from across its range, among them 行 D0 D0, 人 C8 CB, 中 D6 D0 and 文 CE C4,
+  // whose first bytes order 行人 before 中文 and whose last bytes would order them the other way.
+  std::vector<std::string> Pool(std::mt19937& random) const {
+    std::vector<std::string> pool = {"行", "人", "中", "文", "啊", "齄"};
+    while (pool.size() < 24) {
+      pool.push_back({static_cast<char>(0xB0 + random() % 0x48), static_cast<char>(0xA1 + random() % 0x5E)});
+    }
+    if (GetParam().letters) {
+      for (const char* letter : {"a", "A", "b", "B", "y", "Z", "z"}) pool.push_back(letter);
+    }
+    return pool;
+  }
+  std::vector<std::string> MakeKeys() {
+    std::mt19937 random(936);
+    std::vector<std::string> pool = Pool(random);
+    std::vector<std::string> keys(kRows);
+    for (std::string& key : keys) {
+      for (std::size_t length = 1 + random() % kLongestKey; length > 0; --length) key += pool[random() % pool.size()];
+    }
+    if (GetParam().emptyKey) keys[kRows / 2].clear();
+    return keys;
+  }
+  void OpenKeys(const std::vector<std::string>& keys) {
+    std::string rows;
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+      rows += (keys[row].empty() ? "\\N" : keys[row]) + "\t" + std::to_string(row) + "\n";
+    }
+    Open(rows);
+  }
+
+  // The keys of the table here hold no double-byte character with an ASCII trail byte, so folding
+  // every byte a to z is folding the letters.
+  static std::string Folded(std::string_view key) {
+    std::string folded(key);
+    for (char& c : folded) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return folded;
+  }
+  static std::optional<std::size_t> ScanFor(const std::vector<std::string>& foldedKeys, std::string_view key) {
+    std::string wanted = Folded(key);
+    std::optional<std::size_t> first;
+    for (std::size_t row = 0; row < foldedKeys.size(); ++row) {
+      const std::string& candidate = foldedKeys[row];
+      bool begins = wanted.empty() ? candidate.empty() : candidate.starts_with(wanted);
+      if (begins && (!first || candidate < foldedKeys[*first])) first = row;
+    }
+    return first;
+  }
+
+  // Every key, every key's first character, keys that lie just before and just after a key,
+  // keys longer than any row, the empty key, and the keys in lower and in upper case.
+  static std::set<std::string> AskedKeys(const std::vector<std::string>& keys) {
+    std::set<std::string> asked = {""};
+    for (const std::string& key : keys) {
+      if (key.empty()) continue;
+      asked.insert(key);
+      asked.insert(key.substr(0, static_cast<unsigned char>(key[0]) >= 0x81 ? 2 : 1));
+      std::string before = key, after = key;
+      --before.back();
+      ++after.back();
+      asked.insert({before, after, key + "啊啊啊啊", Folded(key)});
+      std::string lower = key;
+      for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      }
+      asked.insert(lower);
+    }
+    return asked;
+  }
+  static std::string Bytes(std::string_view key) {
+    std::string bytes;
+    for (unsigned char c : key) {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%02X ", c);
+      bytes += hex;
+    }
+    return bytes.empty() ? "(empty)" : bytes;
+  }
+};
+
+TEST_P(AdoTableScanTest, LocateFindsTheRowThatAScanOfEveryRowFinds) {
+  std::vector<std::string> keys = MakeKeys();
+  OpenKeys(keys);
+  std::vector<std::string> foldedKeys;
+  for (const std::string& key : keys) foldedKeys.push_back(Folded(key));
+
+  std::string current = table->FieldAsString("value");
+  std::size_t wrong = 0;
+  for (const std::string& key : AskedKeys(keys)) {
+    std::optional<std::size_t> expected = ScanFor(foldedKeys, key);
+    bool found = table->Locate("key", key);
+    std::string row = table->FieldAsString("value");
+    std::string wanted = expected ? std::to_string(*expected) : current;
+    if ((found != expected.has_value() || row != wanted) && ++wrong <= 5) {
+      ADD_FAILURE() << "key " << Bytes(key) << ": " << (found ? "row " + row : "no row") << ", the scan finds "
+                    << (expected ? "row " + wanted : "no row");
+    }
+    current = row;
+  }
+  EXPECT_EQ(wrong, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AdoTableScanTest,
+                         ::testing::Values(KeyTable{"Chinese", false, false},
+                                           KeyTable{"ChineseAndLatinWithAnEmptyKey", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vocamira

@@ -9,6 +9,7 @@
 #include "driver/desktop.h"
 #include "driver/ini.h"
 #include "driver/input.h"
+#include "driver/message_box.h"
 #include "driver/popup_menu.h"
 #include "driver/program.h"
 #include "driver/shortcut.h"
@@ -93,7 +94,6 @@ class StartupShortcut : public WindowOptions {
  protected:
   void SetUp() override {
     WindowOptions::SetUp();
-    std::filesystem::create_directories(StartupFolder());
     std::filesystem::remove(shortcut_);
   }
   void TearDown() override {
@@ -122,6 +122,46 @@ TEST_F(StartupShortcut, SwitchingOnWritesAShortcutToTheProgramAndSwitchingOffRem
   ASSERT_TRUE(ChooseFromPopupSubmenu(window, kStartupMenu, 1));  // 开机手动运行
   EXPECT_TRUE(WaitUntil([&] { return !std::filesystem::exists(shortcut_); })) << "the shortcut is still there";
   EXPECT_TRUE(WaitUntil([&] { return IniValue(Settings().value_or(""), "set", "AutoRun") == "No"; }));
+  CloseAndWait(program, window);
+}
+
+// The logon's Startup folder taken away from the prefix for one test. The shell then locates no
+// folder, and the shortcut's path would be the bare name at the root of the program's drive.
+class NoStartupFolder : public WindowOptions {
+ protected:
+  void SetUp() override {
+    WindowOptions::SetUp();
+    if (IsSkipped()) return;
+    rootShortcut_ = exe_.root_path() / L"Vocamira2009.lnk";
+    std::filesystem::remove_all(startup_);
+    std::filesystem::remove(rootShortcut_);
+  }
+  void TearDown() override {
+    std::filesystem::create_directories(startup_);
+    if (!rootShortcut_.empty()) std::filesystem::remove(rootShortcut_);
+    WindowOptions::TearDown();
+  }
+  const std::filesystem::path startup_ = StartupFolder();
+  std::filesystem::path rootShortcut_;
+};
+
+TEST_F(NoStartupFolder, SwitchingOnReportsTheFailureAndWritesNoShortcutAnywhere) {
+  const Program program = StartVocamira();
+  HWND window = WaitForMainWindowAwayFromCorner(program);
+  ASSERT_NE(window, nullptr);
+
+  ASSERT_TRUE(ChooseFromPopupSubmenu(window, kStartupMenu, 0));  // 开机自动运行
+  HWND report = WaitForMessageBoxOf(program.ProcessId(), L"Vocamira2009");
+  ASSERT_NE(report, nullptr) << "the failure is not reported";
+  // The system's text for a path not found, in the session's Chinese locale, and the full stop that
+  // the error display adds after a last character that sorts after ".".
+  EXPECT_EQ(MessageBoxText(report), L"找不到路径。.");
+  EXPECT_EQ(MessageBoxIcon(report), MessageBoxIconKind::Error);
+  ASSERT_TRUE(AnswerMessageBox(report, IDOK));
+
+  EXPECT_FALSE(std::filesystem::exists(rootShortcut_)) << Utf8(rootShortcut_.wstring());
+  EXPECT_FALSE(std::filesystem::exists(startup_)) << "the program made the folder";
+  EXPECT_NE(IniValue(Settings().value_or(""), "set", "AutoRun"), "Yes");
   CloseAndWait(program, window);
 }
 

@@ -41,7 +41,7 @@ class Reference {
 
 std::filesystem::path StartupFolder() {
   wchar_t path[MAX_PATH] = {};
-  SHGetFolderPathW(nullptr, CSIDL_STARTUP, nullptr, SHGFP_TYPE_CURRENT, path);
+  SHGetFolderPathW(nullptr, CSIDL_STARTUP | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, path);
   return path;
 }
 

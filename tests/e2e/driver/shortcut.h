@@ -7,7 +7,7 @@
 
 namespace e2e {
 
-// The Wine user's Startup folder, SHGetFolderPath(CSIDL_STARTUP).
+// The Wine user's Startup folder, SHGetFolderPath(CSIDL_STARTUP), made again when a test took it away.
 std::filesystem::path StartupFolder();
 
 struct ShortcutFields {
