@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <set>
@@ -151,16 +153,25 @@ class AdoTableScanTest : public AdoTableTest, public ::testing::WithParamInterfa
     }
     return folded;
   }
-  static std::optional<std::size_t> ScanFor(const std::vector<std::string>& foldedKeys, std::string_view key) {
-    std::string wanted = Folded(key);
-    std::optional<std::size_t> first;
-    for (std::size_t row = 0; row < foldedKeys.size(); ++row) {
-      const std::string& candidate = foldedKeys[row];
-      bool begins = wanted.empty() ? candidate.empty() : candidate.starts_with(wanted);
-      if (begins && (!first || candidate < foldedKeys[*first])) first = row;
+  // The rows in ascending byte order of their folded keys, equal keys in row order, and the first
+  // of them whose folded key begins with the folded asked key.
+  struct Scan {
+    std::vector<std::string> folded;
+    std::vector<std::size_t> order;
+
+    explicit Scan(const std::vector<std::string>& keys) : order(keys.size()) {
+      for (const std::string& key : keys) folded.push_back(Folded(key));
+      std::iota(order.begin(), order.end(), 0);
+      std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return folded[a] < folded[b]; });
     }
-    return first;
-  }
+    std::optional<std::size_t> For(std::string_view key) const {
+      std::string wanted = Folded(key);
+      auto first = std::find_if(order.begin(), order.end(), [&](std::size_t row) {
+        return wanted.empty() ? folded[row].empty() : folded[row].starts_with(wanted);
+      });
+      return first == order.end() ? std::nullopt : std::optional<std::size_t>(*first);
+    }
+  };
 
   // Every key, every key's first character, keys that lie just before and just after a key,
   // keys longer than any row, the empty key, and the keys in lower and in upper case.
@@ -196,13 +207,12 @@ class AdoTableScanTest : public AdoTableTest, public ::testing::WithParamInterfa
 TEST_P(AdoTableScanTest, LocateFindsTheRowThatAScanOfEveryRowFinds) {
   std::vector<std::string> keys = MakeKeys();
   OpenKeys(keys);
-  std::vector<std::string> foldedKeys;
-  for (const std::string& key : keys) foldedKeys.push_back(Folded(key));
+  const Scan scan(keys);
 
   std::string current = table->FieldAsString("value");
   std::size_t wrong = 0;
   for (const std::string& key : AskedKeys(keys)) {
-    std::optional<std::size_t> expected = ScanFor(foldedKeys, key);
+    std::optional<std::size_t> expected = scan.For(key);
     bool found = table->Locate("key", key);
     std::string row = table->FieldAsString("value");
     std::string wanted = expected ? std::to_string(*expected) : current;
