@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -144,15 +143,16 @@ class AdoTableScanTest : public AdoTableTest, public ::testing::WithParamInterfa
     Open(rows);
   }
 
-  // The keys of the table here hold no double-byte character with an ASCII trail byte, so folding
-  // every byte a to z is folding the letters.
-  static std::string Folded(std::string_view key) {
-    std::string folded(key);
-    for (char& c : folded) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  // The key with the 26 letters from `first` on in the other case. The keys of the table here hold
+  // no double-byte character with an ASCII trail byte, so every byte a to z is a letter.
+  static std::string Recased(std::string_view key, char first) {
+    std::string recased(key);
+    for (char& c : recased) {
+      if (c >= first && c < first + 26) c ^= 0x20;
     }
-    return folded;
+    return recased;
   }
+  static std::string Folded(std::string_view key) { return Recased(key, 'a'); }
   // The rows in ascending byte order of their folded keys, equal keys in row order, and the first
   // of them whose folded key begins with the folded asked key.
   struct Scan {
@@ -184,23 +184,9 @@ class AdoTableScanTest : public AdoTableTest, public ::testing::WithParamInterfa
       std::string before = key, after = key;
       --before.back();
       ++after.back();
-      asked.insert({before, after, key + "啊啊啊啊", Folded(key)});
-      std::string lower = key;
-      for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      }
-      asked.insert(lower);
+      asked.insert({before, after, key + "啊啊啊啊", Folded(key), Recased(key, 'A')});
     }
     return asked;
-  }
-  static std::string Bytes(std::string_view key) {
-    std::string bytes;
-    for (unsigned char c : key) {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%02X ", c);
-      bytes += hex;
-    }
-    return bytes.empty() ? "(empty)" : bytes;
   }
 };
 
@@ -217,8 +203,8 @@ TEST_P(AdoTableScanTest, LocateFindsTheRowThatAScanOfEveryRowFinds) {
     std::string row = table->FieldAsString("value");
     std::string wanted = expected ? std::to_string(*expected) : current;
     if ((found != expected.has_value() || row != wanted) && ++wrong <= 5) {
-      ADD_FAILURE() << "key " << Bytes(key) << ": " << (found ? "row " + row : "no row") << ", the scan finds "
-                    << (expected ? "row " + wanted : "no row");
+      ADD_FAILURE() << "key " << ::testing::PrintToString(key) << ": " << (found ? "row " + row : "no row")
+                    << ", the scan finds " << (expected ? "row " + wanted : "no row");
     }
     current = row;
   }
